@@ -9,12 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include "ostrine_form.h"
-#include "ui/calculator_window.h"
-#include "ui/startup.h"
+#include "qt/calculator_window.h"
+#include "qt/startup.h"
 
 namespace {
 
-optics::ui::Application* g_app = nullptr;
+optics::qt::Application* g_app = nullptr;
 
 void Press(QAbstractButton* button) {
   button->click();
@@ -24,7 +24,7 @@ void Press(QAbstractButton* button) {
 void BM_OstrinePressAfterBlocks(benchmark::State& state) {
   optics::ostrine::OstrineForm form;
   optics::form::LoadInitialContents(form);
-  optics::ui::CalculatorWindow window(form, *g_app);
+  optics::qt::CalculatorWindow window(form, *g_app);
   window.ShowAtDesignedPlace();
   auto* button = qobject_cast<QAbstractButton*>(window.Control("Button1"));
   for (int64_t i = 0; i < state.range(0); ++i) Press(button);
@@ -38,7 +38,7 @@ BENCHMARK(BM_OstrinePressAfterBlocks)->Arg(10)->Arg(5000)->Iterations(300)
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  optics::ui::Startup start(argc, argv, "memo_append_bench");
+  optics::qt::Startup start(argc, argv, "memo_append_bench");
   g_app = &start.App();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

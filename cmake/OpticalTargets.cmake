@@ -58,7 +58,7 @@ function(optical_add_calculator program calc)
 
   if(OPTICAL_BUILD_GUI)
     qt_add_executable(${program} main.cpp)
-    target_link_libraries(${program} PRIVATE ${calc} optical_ui optical_build_settings)
+    target_link_libraries(${program} PRIVATE ${calc} optical_qt optical_build_settings)
   endif()
 
   if(OPTICAL_BUILD_TESTS)

@@ -1,6 +1,6 @@
-#include "ui/run_program.h"
+#include "qt/run_program.h"
 #include "vandrel_form.h"
 
 int main(int argc, char** argv) {
-  return optics::ui::RunProgram(argc, argv, optics::vandrel::MakeVandrelForm);
+  return optics::qt::RunProgram(argc, argv, optics::vandrel::MakeVandrelForm);
 }

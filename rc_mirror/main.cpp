@@ -1,6 +1,6 @@
 #include "corvale_form.h"
-#include "ui/run_program.h"
+#include "qt/run_program.h"
 
 int main(int argc, char** argv) {
-  return optics::ui::RunProgram(argc, argv, optics::corvale::MakeCorvaleForm);
+  return optics::qt::RunProgram(argc, argv, optics::corvale::MakeCorvaleForm);
 }

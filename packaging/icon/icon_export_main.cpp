@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "icon/icon_renders.h"
-#include "ui/icon.h"
+#include "qt/icon.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(dir)) return 1;
-  const QImage design = optics::ui::CalculatorIconImage();
+  const QImage design = optics::qt::CalculatorIconImage();
   for (int i = 2; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size <= 0) {

@@ -8,13 +8,13 @@
 
 #include "icon/icon_renders.h"
 #include "test_support.h"
-#include "ui/icon.h"
+#include "qt/icon.h"
 
 namespace optics::packaging {
 namespace {
 
 const QImage& Design() {
-  static const QImage design = ui::CalculatorIconImage().convertToFormat(QImage::Format_RGB32);
+  static const QImage design = qt::CalculatorIconImage().convertToFormat(QImage::Format_RGB32);
   return design;
 }
 

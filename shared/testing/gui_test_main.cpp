@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/application.h"
-#include "ui/startup.h"
-#include "driver/window_driver.h"
+#include "qt/application.h"
+#include "qt/startup.h"
+#include "qt_driver/qt_window_driver.h"
 
 int main(int argc, char** argv) {
-  optics::ui::InstallQuietOffscreenMessages();
+  optics::qt::InstallQuietOffscreenMessages();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
-  optics::ui::Startup start(argc, argv, "WindowTest");  // as the programs start
+  optics::qt::Startup start(argc, argv, "WindowTest");  // as the programs start
   start.App().SetMessageBoxObserver([](QMessageBox& box) {
     ADD_FAILURE() << "unexpected message box: " << box.text().toStdString();
     box.reject();

@@ -15,8 +15,8 @@
 
 #include "test_support.h"
 
-#include "ui/application.h"
-#include "driver/window_driver.h"
+#include "qt/application.h"
+#include "qt_driver/qt_window_driver.h"
 
 namespace optics::testing {
 
@@ -38,7 +38,7 @@ inline double ContrastRatio(const QColor& a, const QColor& b) {
 class WindowTest : public ::testing::Test {
  protected:
   explicit WindowTest(const form::ProgramEntry& program)
-      : driver_(*ui::Application::Instance(), program) {}
+      : driver_(*qt::Application::Instance(), program) {}
 
   std::string Text(const std::string& control) const {
     for (const auto& [name, text] : driver_.State().controls) {
@@ -56,23 +56,15 @@ class WindowTest : public ::testing::Test {
     return 0.0;
   }
 
-  // Every control stands at its designed place and size with its designed
-  // font height, and every label's caption fits its designed width.
-  void ExpectDesignedLayout(const form::FormDescription& d) const {
-    const auto layout = driver_.Layout();
-    ASSERT_EQ(layout.size(), d.controls.size());
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-      const form::ControlDescription& c = d.controls[i];
-      const form::Rect& r = layout[i].rect;
-      EXPECT_EQ(layout[i].name, c.name);
-      EXPECT_EQ(layout[i].font_px, c.font_px == 0 ? d.font_px : c.font_px) << c.name;
-      EXPECT_EQ(r, c.rect) << c.name;
-      if (c.kind == form::ControlKind::Label) {
-        const QWidget* label = driver_.Window().Control(c.name);
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(layout[i].text)),
-                  c.rect.width)
-            << c.name << " would be cut";
-      }
+  // Every label's caption fits its designed width in the face that shows
+  // it (the behaviour suite checks the places, sizes and font heights).
+  void ExpectLabelCaptionsFit(const form::FormDescription& d) const {
+    for (const form::ControlDescription& c : d.controls) {
+      if (c.kind != form::ControlKind::Label) continue;
+      const QWidget* label = driver_.Window().Control(c.name);
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(form::InitialText(c))),
+                c.rect.width)
+          << c.name << " would be cut";
     }
   }
 
@@ -104,7 +96,7 @@ class WindowTest : public ::testing::Test {
     EXPECT_FALSE(named.empty());
   }
 
-  ui::WindowDriver driver_;
+  qt::QtWindowDriver driver_;
 };
 
 }  // namespace optics::testing

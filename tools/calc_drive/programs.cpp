@@ -15,7 +15,7 @@ const std::vector<form::ProgramEntry>& Programs() {
   return programs;
 }
 
-const form::ProgramEntry* FindProgram(const std::string& name) {
+const form::ProgramEntry* FindProgram(std::string_view name) {
   for (const form::ProgramEntry& p : Programs()) {
     if (name == p.name) return &p;
   }

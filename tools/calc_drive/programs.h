@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/form_binding.h"
@@ -9,6 +10,6 @@
 namespace optics::drive {
 
 const std::vector<form::ProgramEntry>& Programs();
-const form::ProgramEntry* FindProgram(const std::string& name);
+const form::ProgramEntry* FindProgram(std::string_view name);
 
 }  // namespace optics::drive

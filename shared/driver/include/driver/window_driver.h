@@ -1,18 +1,25 @@
 // Plays what a person does on a calculator window and reads back what the
 // person would see: the layout, the texts of edits and memos, the fields,
-// the focus and any failure box. Used by the window tests and by the
-// calc-drive tool. Needs a running GuardedQApplication and Application.
+// the focus and any failure box. One interface for every front end (the Qt
+// widgets, the Win32 controls, the web page): the window tests, the behaviour
+// suite and calc-drive's scenario player (scenario.h) speak only to it.
+//
+// Each step works on the real controls with the toolkit's own input (a
+// mouse click, a key press), and returns when the window has handled it.
+// A failure box that a step brings up is read (BoxSnapshot) and dismissed
+// with its OK button; State().box holds it until the next step.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ui/application.h"
-#include "ui/calculator_window.h"
+#include "form/form_description.h"
 
-namespace optics::ui {
+namespace optics::driver {
 
 struct BoxSnapshot {
   std::string caption;
@@ -26,12 +33,13 @@ struct StateSnapshot {
   std::vector<std::pair<std::string, double>> fields;          // in declaration order
   std::optional<BoxSnapshot> box;                              // brought up by the last step
   std::string focus;                                           // "" when nothing has focus
+  std::string selection;  // the selected text of the focused edit or memo
 };
 
 struct ControlSnapshot {
   std::string name;
   std::string kind;  // "label", "edit", "memo", "button", "richedit"
-  form::Rect rect;         // in client-area pixels, as the widget stands
+  form::Rect rect;   // in client-area pixels, as the control stands
   int font_px = 0;
   std::optional<int> tab;
   bool enabled = true;
@@ -40,37 +48,35 @@ struct ControlSnapshot {
 
 class WindowDriver {
  public:
-  // Creates the program's window fresh, in its start state, shown at its
-  // designed place; the application title becomes the program's name.
-  WindowDriver(Application& app, const form::ProgramEntry& program);
-  ~WindowDriver();
+  virtual ~WindowDriver() = default;
 
   // Each step throws std::invalid_argument for a control that does not exist
   // or does not take that step.
-  void Set(const std::string& control, const std::string& text);  // focus, replace all text
-  void Click(const std::string& button);                          // a real mouse click
-  void Key(const std::string& key);  // "Enter", "Tab", "Shift+Tab", "Escape" to the focus
+  //   Set: focus the edit or memo, select all and type text in its place.
+  //   Click: a mouse click on a button, or into an edit or memo (which only
+  //          places the caret there).
+  //   Key: "Enter", "Tab", "Shift+Tab" or "Escape" to the focused control.
+  virtual void Set(const std::string& control, const std::string& text) = 0;
+  virtual void Click(const std::string& control) = 0;
+  virtual void Key(const std::string& key) = 0;
 
-  std::string Caption() const;
-  form::Rect WindowRect() const;  // outer rectangle on the screen
-  std::vector<ControlSnapshot> Layout() const;
-  StateSnapshot State() const;
-
-  CalculatorWindow& Window() { return *window_; }
-  const CalculatorWindow& Window() const { return *window_; }
-
- private:
-  void BeginStep();
-
-  Application& app_;
-  std::unique_ptr<form::FormModel> form_;
-  std::unique_ptr<CalculatorWindow> window_;
-  std::optional<BoxSnapshot> box_;
+  virtual std::string Caption() const = 0;
+  virtual form::Rect WindowRect() const = 0;  // outer rectangle on the screen
+  virtual std::vector<ControlSnapshot> Layout() const = 0;
+  virtual StateSnapshot State() const = 0;
 };
 
-// Keeps Qt's notes about window-manager requests that the offscreen platform
-// cannot honour (and about a missing runtime directory) out of the output;
-// every other message still goes to stderr.
-void InstallQuietOffscreenMessages();
+// Creates the window of the named program fresh, in its start state, shown
+// at its designed place, with the program's name as application title; or
+// nullptr when there is no program of that name.
+using DriverFactory = std::function<std::unique_ptr<WindowDriver>(const std::string& program)>;
 
-}  // namespace optics::ui
+// The names of the control kinds in snapshots.
+//   ControlKind::Edit -> "edit"   ControlKind::RichEdit -> "richedit"
+const char* KindName(form::ControlKind kind);
+
+// The message of the std::invalid_argument a step throws for a key it does
+// not know.
+std::string UnknownKeyMessage(const std::string& key);
+
+}  // namespace optics::driver

@@ -1,0 +1,24 @@
+// One scenario line of calc-drive: parsed from JSON, played on a fresh
+// window through the driver interface, answered as JSON. The same player
+// serves every front end, so the protocol does not depend on the toolkit.
+#pragma once
+
+#include <string>
+
+#include "json_lines/json_lines.h"
+#include "driver/window_driver.h"
+
+namespace optics::driver {
+
+// Plays the request
+//   {"program":"Vandrel","steps":[{"set":"Edit1","text":"2"},{"click":"Button1"},
+//                                  {"key":"Enter"|"Tab"|"Shift+Tab"|"Escape"}]}
+// and answers {"window":{...},"layout":{...},"states":[S0, S1, ...]}, where S0
+// is the start state and Si the state after step i; or {"error":"..."} for a
+// request that is not valid (unknown program, control or key, wrong member
+// types). A member given twice counts once, as it first stands. Fields are
+// hex bit patterns of the doubles; the selection is no part of the answer.
+// make_window creates the window of a program. Never throws.
+json_lines::Json PlayScenario(const DriverFactory& make_window, const json_lines::Json& request);
+
+}  // namespace optics::driver

@@ -1,0 +1,44 @@
+#include "behaviour_support.h"
+
+#include <map>
+
+#include "programs.h"
+#include "window_behaviour.h"
+
+namespace optics::driver::behaviour {
+namespace {
+DriverFactory& Factory() {
+  static DriverFactory factory;
+  return factory;
+}
+}  // namespace
+
+void UseFrontEnd(DriverFactory make_window) { Factory() = std::move(make_window); }
+
+std::unique_ptr<WindowDriver> OpenWindow(const std::string& program) {
+  if (!Factory()) throw std::logic_error("no front end: call UseFrontEnd before the tests");
+  std::unique_ptr<WindowDriver> window = Factory()(program);
+  if (window == nullptr) throw std::invalid_argument("the front end has no program " + program);
+  return window;
+}
+
+const form::FormDescription& DescriptionOf(const std::string& program) {
+  static std::map<std::string, std::unique_ptr<form::FormModel>> forms;
+  auto& form = forms[program];
+  if (form == nullptr) {
+    const form::ProgramEntry* entry = drive::FindProgram(program);
+    if (entry == nullptr) throw std::invalid_argument("no program " + program);
+    form = entry->make();
+  }
+  return form->Description();
+}
+
+std::string TextIn(const StateSnapshot& s, const std::string& control) {
+  for (const auto& [name, text] : s.controls) {
+    if (name == control) return text;
+  }
+  ADD_FAILURE() << "no edit or memo " << control;
+  return {};
+}
+
+}  // namespace optics::driver::behaviour
