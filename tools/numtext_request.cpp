@@ -192,7 +192,7 @@ std::string AnswerLine(std::string_view line) {
     EstablishArithmeticEnvironment();
     answer = Failure("internal error", std::string(typeid(e).name()) + ": " + e.what());
   }
-  return json_lines::WriteJsonLine(std::move(answer));
+  return json_lines::WriteJsonLine(answer);
 }
 
 }  // namespace optics::numtext

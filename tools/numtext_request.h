@@ -32,6 +32,9 @@ namespace optics::numtext {
 //   {"op":"power","base":"00000000000000000000","exponent":"bfff8000000000000000"}
 //                               -> {"error":"EZeroDivide","message":"0 による浮動小数点数除算"}
 //   ""                          -> {"error":"bad request","message":"empty line: ..."}
+//   {"op":[1,]}                 -> {"error":"bad request","message":"not valid JSON: syntax error
+//                                   while parsing value - unexpected ']'; expected '[', '{', or a
+//                                   literal at byte 9"}   (ReadJsonLine's reason, on one line)
 std::string AnswerLine(std::string_view line);
 
 }  // namespace optics::numtext

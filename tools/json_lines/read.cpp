@@ -1,85 +1,124 @@
-// The reading: nlohmann's SAX parser over the prepared line, building the
-// value with every member kept and each marker turned back into its byte.
+// The reading: the bytes checked, then nlohmann's SAX parser building the
+// value with every member kept and exact integers taken from number texts.
 #include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <limits>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "json_lines/json_lines.h"
-#include "json_lines/number_text.h"
-#include "json_lines/parse_error_reason.h"
-#include "json_lines/prepared_line.h"
+#include "numeric/utf8.h"
 
 namespace optics::json_lines {
 namespace {
 
-// Hands the parser the text byte by byte and notes the offset of the byte it
-// read last: the parser reads no further ahead than one byte after a number,
-// so this tells where it stands.
-class TrackedIterator {
- public:
-  using iterator_category = std::input_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-  TrackedIterator(const std::string& text, std::size_t at, std::size_t& last_read)
-      : text_(&text), at_(at), last_read_(&last_read) {}
-
-  reference operator*() const {
-    *last_read_ = at_;
-    return (*text_)[at_];
+// Refuses a line that is not UTF-8, or holds a NUL: nlohmann's parser takes
+// NUL for the end of the text, and would read "[1]\0x" as [1].
+//   "[\"\xe2\x82\"]" -> LineError at 2    "1\0" -> LineError at 1
+void CheckBytes(std::string_view line) {
+  if (line.empty()) throw LineError("empty line", 0);
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t at = i;
+    char32_t c = 0;
+    if (!utf8::Next(line, i, c)) throw LineError("the line is not UTF-8", at);
+    if (c == 0) throw LineError("unexpected NUL", at);
   }
-  TrackedIterator& operator++() {
-    ++at_;
-    return *this;
-  }
-  TrackedIterator operator++(int) {
-    TrackedIterator old = *this;
-    ++at_;
-    return old;
-  }
-  bool operator==(const TrackedIterator& other) const { return at_ == other.at_; }
+}
 
- private:
-  const std::string* text_;
-  std::size_t at_;
-  std::size_t* last_read_;
-};
+// The integer a number text denotes exactly, when it is one in the int64
+// range; judged from the digits, never through a double. The decimal point
+// may be any character but a digit or an exponent mark: nlohmann hands the
+// text over with the C library's point ("," in some locales).
+//   "7.0" -> 7    "70e-1" -> 7    "-0.0" -> 0    "1E2" -> 100
+//   "-9223372036854775808.0" -> INT64_MIN
+//   "7.5" -> nullopt    "7.0000000000000000001" -> nullopt    "1e19" -> nullopt
+std::optional<std::int64_t> ExactInteger(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  std::string digits;      // the significant digits, no leading or trailing '0'
+  std::int64_t point = 0;  // |value| = 0.<digits> * 10^point
+  bool after_point = false;
+  std::size_t i = negative ? 1 : 0;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (!IsDigit(text[i])) {
+      after_point = true;
+    } else if (!digits.empty() || text[i] != '0') {
+      digits += text[i];
+      if (!after_point) ++point;
+    } else if (after_point) {
+      --point;  // a zero between the point and the first significant digit
+    }
+  }
+  constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;  // far beyond any int64
+  const bool exponent_negative = i + 1 < text.size() && text[i + 1] == '-';
+  std::int64_t exponent = 0;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentLimit);
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  if (digits.empty()) return 0;
+  point += exponent_negative ? -exponent : exponent;
+  const auto n = static_cast<std::int64_t>(digits.size());
+  if (point < n || point > 19) return std::nullopt;  // a fraction, or 10^19 or more
+  std::uint64_t u = 0;                               // below 10^19: it fits
+  for (const char c : digits) u = u * 10 + static_cast<std::uint64_t>(c - '0');
+  for (std::int64_t k = n; k < point; ++k) u *= 10;
+  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
+  if (u > kMax + (negative ? 1 : 0)) return std::nullopt;
+  return negative ? static_cast<std::int64_t>(0 - u) : static_cast<std::int64_t>(u);
+}
 
-// nlohmann's SAX interface; builds the value and notes why the parse stopped.
+// nlohmann's message without the "[json.exception.parse_error.101] parse
+// error at line 1, column 4: " in front of it, which the offset says better.
+//   "[json.exception.out_of_range.406] number overflow parsing '1e400'"
+//     -> "number overflow parsing '1e400'"
+std::string Reason(std::string_view what) {
+  if (const std::size_t at = what.find("] "); what.starts_with('[') && at != what.npos) {
+    what.remove_prefix(at + 2);
+  }
+  if (const std::size_t at = what.find(": "); what.starts_with("parse error") && at != what.npos) {
+    what.remove_prefix(at + 2);
+  }
+  return std::string(what);
+}
+
+// Where the bracket stands that opens level kMaxDepth + 1, in a line that
+// the parser has read without fault up to there.
+//   "[\"[\"," + 256 times "[" -> 261
+std::size_t TooDeepAt(std::string_view line) {
+  std::size_t depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if ((c == '[' || c == '{') && ++depth > kMaxDepth) {
+      return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return line.size();
+}
+
+// nlohmann's SAX interface: builds the value and notes why the parse stopped.
 class Builder {
  public:
-  Builder(const PreparedLine& line, const std::size_t& last_read)
-      : line_(line), last_read_(last_read) {}
-
-  bool null() { return Put(nullptr) != nullptr; }
-  bool boolean(bool b) { return Put(b) != nullptr; }
-  bool number_integer(std::int64_t i) { return Put(i) != nullptr; }
-  bool number_unsigned(std::uint64_t u) { return Put(u) != nullptr; }
+  bool null() { return Put(nullptr); }
+  bool boolean(bool b) { return Put(b); }
+  bool number_integer(std::int64_t i) { return Put(i); }
+  bool number_unsigned(std::uint64_t u) { return Put(u); }
   bool number_float(double value, const std::string& text) {
-    // No digit follows a number with a fraction or an exponent: it ends at
-    // the byte read last, or just after it at the end of the text.
-    const std::size_t end =
-        last_read_ + (line_.text[last_read_] >= '0' && line_.text[last_read_] <= '9' ? 1 : 0);
-    const auto& stand_ins = line_.stand_ins;
-    const auto s = std::lower_bound(
-        stand_ins.begin(), stand_ins.end(), end,
-        [](const PreparedLine::StandIn& x, std::size_t e) { return x.end < e; });
-    if (s != stand_ins.end() && s->end == end) {
-      const double inf = std::numeric_limits<double>::infinity();
-      return Put(s->negative ? -inf : inf) != nullptr;
-    }
-    if (const auto i = ExactInteger(text)) return Put(*i) != nullptr;
-    return Put(value) != nullptr;
+    const auto i = ExactInteger(text);
+    return i ? Put(*i) : Put(value);
   }
-  bool string(std::string& s) { return Put(Restored(std::move(s))) != nullptr; }
+  bool string(std::string& s) { return Put(std::move(s)); }
   bool binary(Json::binary_t&) { return true; }  // no JSON text holds one
   bool key(std::string& k) {
-    key_ = Restored(std::move(k));
+    key_ = std::move(k);
     return true;
   }
   bool start_object(std::size_t) { return Open(Json::object()); }
@@ -87,46 +126,49 @@ class Builder {
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
 
-  bool parse_error(std::size_t position, const std::string& last_token, const Json::exception& e) {
-    if (e.id == 406) {  // a number beyond the double range that needs a stand-in yet
-      huge_number_ = std::pair(position - last_token.size(), position);
-      return false;
-    }
-    error_ = ParseErrorReason(line_, position, last_token, e.what());
+  // position: the count of bytes the parser has read, the end counting as one.
+  bool parse_error(std::size_t position, const std::string&, const Json::exception& e) {
+    reason_ = Reason(e.what());
+    position_ = position;
     return false;
   }
 
-  const std::optional<std::pair<std::size_t, std::size_t>>& huge_number() const {
-    return huge_number_;
+  LineError Error(std::string_view line) const {
+    if (too_deep_) {
+      return LineError("arrays and objects nested deeper than " + std::to_string(kMaxDepth),
+                       TooDeepAt(line));
+    }
+    return LineError(reason_, std::min(position_ - (position_ > 0 ? 1 : 0), line.size()));
   }
-  const std::optional<LineError>& error() const { return error_; }
-  Json& result() { return root_; }
+
+  Json& Result() { return root_; }
 
  private:
-  // Places v in the innermost open array or object (as the root when none is
-  // open); returns where it stands, valid while it is the innermost open one.
-  Json* Put(Json v) {
-    if (open_.empty()) {
-      root_ = std::move(v);
-      return &root_;
-    }
+  bool Put(Json v) {
+    Place(std::move(v));
+    return true;
+  }
+
+  // Places v in the innermost open array or object (as the root when none
+  // is open); the reference holds while v is the innermost open one.
+  Json& Place(Json v) {
+    if (open_.empty()) return root_ = std::move(v);
     Json& parent = *open_.back();
     if (parent.is_array()) {
       parent.push_back(std::move(v));
-      return &parent.back();
+      return parent.back();
     }
     auto& members = parent.get_ref<Json::object_t&>();
     members.emplace_back(std::move(key_), std::move(v));  // not emplace: a name twice stays twice
-    return &members.back().second;
+    return members.back().second;
   }
 
   bool Open(Json empty) {
     if (open_.size() == kMaxDepth) {
-      error_ = LineError("arrays and objects nested deeper than " + std::to_string(kMaxDepth),
-                         line_.OriginalOffset(last_read_));
+      too_deep_ = true;
       return false;
     }
-    open_.push_back(Put(std::move(empty)));
+    open_.push_back(&Place(std::move(empty)));
     return true;
   }
 
@@ -135,31 +177,12 @@ class Builder {
     return true;
   }
 
-  // s with each marker turned back into the byte it stands for.
-  std::string Restored(std::string s) {
-    const std::string& marker = line_.marker;
-    if (marker.empty() || marker == "\xEF\xBF\xBD") return s;
-    std::size_t at = s.find(marker);
-    if (at == std::string::npos) return s;
-    std::string out;
-    std::size_t from = 0;
-    for (; at != std::string::npos; at = s.find(marker, from)) {
-      out.append(s, from, at - from);
-      out += line_.replaced[next_replaced_++];
-      from = at + marker.size();
-    }
-    out.append(s, from);
-    return out;
-  }
-
-  const PreparedLine& line_;
-  const std::size_t& last_read_;
   Json root_;
   std::vector<Json*> open_;
   std::string key_;
-  std::size_t next_replaced_ = 0;
-  std::optional<std::pair<std::size_t, std::size_t>> huge_number_;
-  std::optional<LineError> error_;
+  bool too_deep_ = false;
+  std::string reason_;
+  std::size_t position_ = 0;
 };
 
 }  // namespace
@@ -168,22 +191,10 @@ LineError::LineError(const std::string& reason, std::size_t offset)
     : std::runtime_error(reason + " at byte " + std::to_string(offset)), offset_(offset) {}
 
 Json ReadJsonLine(std::string_view line) {
-  PreparedLine prepared = PrepareLine(line);
-  for (;;) {
-    std::size_t last_read = 0;
-    Builder builder(prepared, last_read);
-    const std::string& text = prepared.text;
-    const bool parsed = Json::sax_parse(TrackedIterator(text, 0, last_read),
-                                        TrackedIterator(text, text.size(), last_read), &builder);
-    if (const auto& huge = builder.huge_number()) {
-      // Only a run like "1e400-" hides a number from PrepareLine, and the
-      // parse fails right after it: one more parse at most.
-      prepared.StandInFor(huge->first, huge->second);
-      continue;
-    }
-    if (!parsed) throw builder.error().value();
-    return std::move(builder.result());
-  }
+  CheckBytes(line);
+  Builder builder;
+  if (!Json::sax_parse(line.begin(), line.end(), &builder)) throw builder.Error(line);
+  return std::move(builder.Result());
 }
 
 }  // namespace optics::json_lines

@@ -1,64 +1,18 @@
-// The writing: nlohmann's compact dump, with the strings made valid UTF-8
-// first and its short escapes (\n) and raw U+007F-U+009F put in the \u00xx
+// The writing: nlohmann's compact dump, bytes that are not UTF-8 replaced by
+// it, with its short escapes (\n) and raw U+007F-U+009F put in the \u00xx
 // form the answers have always used.
 #include "json_lines/json_lines.h"
-#include "numeric/utf8.h"
 
 namespace optics::json_lines {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-bool IsUtf8(std::string_view s) {
-  char32_t c = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    if (!utf8::Next(s, i, c)) return false;
-  }
-  return true;
-}
-
-// Each byte that starts no UTF-8 sequence becomes U+FFFD.
-//   "\xff" "1\xe2\x82" -> "\uFFFD" "1" "\uFFFD\uFFFD"
-std::string ValidUtf8(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t start = i;
-    char32_t c = 0;
-    if (utf8::Next(s, i, c)) {
-      out.append(s.substr(start, i - start));
-    } else {
-      out += "\xEF\xBF\xBD";
-    }
-  }
-  return out;
-}
-
-// Makes every string and member name of v valid UTF-8. Recurses once per
-// level of nesting.
-void MakeUtf8(Json& v) {
-  if (v.is_string()) {
-    auto& s = v.get_ref<std::string&>();
-    if (!IsUtf8(s)) s = ValidUtf8(s);
-  } else if (v.is_array()) {
-    for (Json& e : v) MakeUtf8(e);
-  } else if (v.is_object()) {
-    auto& members = v.get_ref<Json::object_t&>();
-    bool names_valid = true;
-    for (auto& [name, e] : members) {
-      MakeUtf8(e);
-      names_valid = names_valid && IsUtf8(name);
-    }
-    if (names_valid) return;
-    Json::object_t renamed;
-    for (auto& [name, e] : members) renamed.emplace_back(ValidUtf8(name), std::move(e));
-    members = std::move(renamed);
-  }
-}
-
 // nlohmann writes \b \f \n \r \t for five control characters and U+007F to
 // U+009F as they are; the answers have \u00xx for all of them. Outside
 // strings the dump has neither a backslash nor a byte above 0x7E, and
 // inside them a backslash always begins an escape.
+//   ["a\tb<U+007F><U+0085>é"] -> ["a\u0009b\u007f\u0085é"]
 std::string LongEscapes(std::string_view dumped) {
   std::string out;
   out.reserve(dumped.size());
@@ -95,9 +49,8 @@ std::string LongEscapes(std::string_view dumped) {
 
 }  // namespace
 
-std::string WriteJsonLine(Json value) {
-  MakeUtf8(value);
-  return LongEscapes(value.dump(-1, ' ', false, Json::error_handler_t::strict));
+std::string WriteJsonLine(const Json& value) {
+  return LongEscapes(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace optics::json_lines
