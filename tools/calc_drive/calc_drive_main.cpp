@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       answer["error"] = std::string("bad request: ") + e.what();
     }
-    std::cout << optics::json_lines::WriteJsonLine(std::move(answer)) << '\n' << std::flush;
+    std::cout << optics::json_lines::WriteJsonLine(answer) << '\n' << std::flush;
   }
   return 0;
 }
