@@ -1,6 +1,6 @@
-#include "qt/run_program.h"
+#include "app/run_program.h"
 #include "vandrel_form.h"
 
 int main(int argc, char** argv) {
-  return optics::qt::RunProgram(argc, argv, optics::vandrel::MakeVandrelForm);
+  return optics::app::RunProgram(argc, argv, optics::vandrel::MakeVandrelForm);
 }
