@@ -1,5 +1,7 @@
 #include "driver/scenario.h"
 
+#include <istream>
+#include <ostream>
 #include <stdexcept>
 
 #include "bit_patterns.h"
@@ -98,6 +100,20 @@ Json PlayScenario(const DriverFactory& make_window, const Json& request) {
     return answer;
   } catch (const std::exception& e) {
     return Error(e.what());
+  }
+}
+
+void ServeScenarios(std::istream& in, std::ostream& out, const DriverFactory& make_window) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Json answer;
+    try {
+      answer = PlayScenario(make_window, json_lines::ReadJsonLine(line));
+    } catch (const std::exception& e) {
+      answer["error"] = std::string("bad request: ") + e.what();
+    }
+    out << json_lines::WriteJsonLine(answer) << '\n' << std::flush;
   }
 }
 

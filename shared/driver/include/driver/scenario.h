@@ -3,6 +3,7 @@
 // serves every front end, so the protocol does not depend on the toolkit.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "json_lines/json_lines.h"
@@ -20,5 +21,10 @@ namespace optics::driver {
 // hex bit patterns of the doubles; the selection is no part of the answer.
 // make_window creates the window of a program. Never throws.
 json_lines::Json PlayScenario(const DriverFactory& make_window, const json_lines::Json& request);
+
+// calc-drive's loop: reads one scenario per line from in (LF or CR LF),
+// writes one answer line each to out, in order, flushing each. A line that
+// is no JSON answers {"error":"bad request: <reason> at byte N"}.
+void ServeScenarios(std::istream& in, std::ostream& out, const DriverFactory& make_window);
 
 }  // namespace optics::driver
