@@ -1,10 +1,32 @@
 # Settings every target of the project shares: strict warnings, and the
 # floating-point options the extended arithmetic depends on (no contraction
 # of a product and a sum into one rounding; never -ffast-math).
+#
+# Each compiler has its own set, chosen by $<CXX_COMPILER_ID>. mingw-w64's
+# g++ reports GNU and emscripten's em++ reports Clang, so they take these
+# sets as they are; what one target platform adds goes beside them under
+# $<PLATFORM_ID:...>. A compiler without a set is refused: the digits depend
+# on the floating-point options.
+option(OPTICAL_WERROR "Treat compiler warnings as errors (the presets the tests use turn it on)" OFF)
+
+set(OPTICAL_WARNINGS_GNU -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+set(OPTICAL_WARNINGS_Clang ${OPTICAL_WARNINGS_GNU})
+set(OPTICAL_FLOATING_POINT_GNU -ffp-contract=off -fno-fast-math)
+set(OPTICAL_FLOATING_POINT_Clang ${OPTICAL_FLOATING_POINT_GNU})
+
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  message(FATAL_ERROR "No warning and floating-point options for the ${CMAKE_CXX_COMPILER_ID} "
+                      "compiler; add them in cmake/OpticalTargets.cmake")
+endif()
+
 add_library(optical_build_settings INTERFACE)
-target_compile_options(optical_build_settings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
-  -ffp-contract=off -fno-fast-math)
+foreach(compiler GNU Clang)
+  set(is_it "$<CXX_COMPILER_ID:${compiler}>")
+  target_compile_options(optical_build_settings INTERFACE
+    "$<${is_it}:${OPTICAL_WARNINGS_${compiler}}>"
+    "$<$<AND:${is_it},$<BOOL:${OPTICAL_WERROR}>>:-Werror>"
+    "$<${is_it}:${OPTICAL_FLOATING_POINT_${compiler}}>")
+endforeach()
 
 # optical_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
 # One GoogleTest program, linked against the project's libraries (never
