@@ -11,7 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
-ensure_run_packages dpkg-dev file
+ensure_packages_for build gui package
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake --preset package \

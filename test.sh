@@ -26,16 +26,15 @@ case "${1:-}" in
 esac
 
 if [ "$mode" = fuzz ]; then
-  ensure_packages clang libclang-rt-14-dev
   exec "$OPTICAL_ROOT/fuzz/run.sh"
 fi
 
-ensure_packages
+ensure_packages_for build gui tests desktop-tests
 ensure_locale de_DE.UTF-8
 
 long=OFF
 [ "$mode" = long ] && long=ON
-build_preset release -DOPTICAL_LONG_TESTS=$long -DOPTICAL_BUILD_TESTS=ON -DOPTICAL_BUILD_BENCHMARKS=ON
+build_preset release -DOPTICAL_LONG_TESTS=$long
 ctest --preset release -j2
 
 build_preset debug-numeric -DOPTICAL_LONG_TESTS=OFF
@@ -46,6 +45,7 @@ ctest --preset soft -j2
 
 build_preset soft-ld64
 
+ensure_packages_for aarch64 aarch64-tests
 build_preset aarch64 -DOPTICAL_LONG_TESTS=$long
 ctest --preset aarch64 -j2
 

@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
-ensure_packages clang libclang-rt-14-dev
+ensure_packages_for build fuzz
 
 seconds="${OPTICAL_FUZZ_SECONDS:-60}"
 dir="$OPTICAL_ROOT/build/fuzz"
