@@ -106,26 +106,26 @@ build_preset() {
   (cd "$OPTICAL_ROOT" && cmake --build --preset "$1" >&2)
 }
 
-# build_targets PRESET "PARTS" TARGET...: builds only these targets in
-# build/PRESET. PARTS names what of the project the targets need, of GUI,
-# TESTS and BENCHMARKS (the OPTICAL_BUILD_* options; "" for none). A new
-# folder is configured with only those parts, so that a tool needs no more
-# packages than it builds with; a folder configured before keeps the parts it
-# has and is configured again only to add a missing one.
+# build_targets PRESET "NEEDS" TARGET...: builds only these targets in
+# build/PRESET. NEEDS names the OPTICAL_BUILD_* options the targets need on,
+# of GUI, TESTS and BENCHMARKS ("" for none). A new folder is configured
+# with only those on, so that a tool needs no more packages than it builds
+# with; a folder configured before keeps its options and is configured again
+# only to turn on one that the targets need.
 build_targets() {
-  local preset="$1" parts="$2"; shift 2
-  local dir="$OPTICAL_ROOT/build/$preset" options=() part value configure=no
+  local preset="$1" needs="$2"; shift 2
+  local dir="$OPTICAL_ROOT/build/$preset" options=() option value configure=no
   [ -f "$dir/build.ninja" ] || configure=yes
-  for part in GUI TESTS BENCHMARKS; do
+  for option in GUI TESTS BENCHMARKS; do
     value=""
     if [ -f "$dir/CMakeCache.txt" ]; then
-      value="$(sed -n "s/^OPTICAL_BUILD_$part:BOOL=//p" "$dir/CMakeCache.txt")"
+      value="$(sed -n "s/^OPTICAL_BUILD_$option:BOOL=//p" "$dir/CMakeCache.txt")"
     fi
-    if [[ " $parts " == *" $part "* ]]; then
+    if [[ " $needs " == *" $option "* ]]; then
       [ "$value" = ON ] || configure=yes
       value=ON
     fi
-    options+=("-DOPTICAL_BUILD_$part=${value:-OFF}")
+    options+=("-DOPTICAL_BUILD_$option=${value:-OFF}")
   done
   [ "$configure" = no ] || configure_preset "$preset" "${options[@]}"
   (cd "$OPTICAL_ROOT" && cmake --build --preset "$preset" --target "$@" >&2)
