@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sourced: its variables serve the scripts
 # Shared by run.sh, test.sh, package.sh and the tools: installs what a command
 # needs from Debian's packages, and configures and builds CMake presets.
 # Build output goes to stderr so that tools can keep stdout for answers.
