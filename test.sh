@@ -1,53 +1,94 @@
 #!/usr/bin/env bash
-# Builds and runs every test.
-#   ./test.sh          the full suite: optimised build; the numeric tests
-#                      once more without optimisation (the digits must agree);
-#                      everything once more on the software extended
-#                      arithmetic (build/soft), that arithmetic compiled where
-#                      long double is a double (build/soft-ld64, not run), the
-#                      Qt-free tests cross-built for aarch64 under qemu; and the
-#                      whole suite under AddressSanitizer and
-#                      UndefinedBehaviorSanitizer
-#   ./test.sh --long   also the long differential sweeps
-#   ./test.sh --fuzz   a bounded libFuzzer run of the number parser instead
+# Builds and runs the tests.
+#   ./test.sh            the optimised build (build/release) and its whole
+#                        suite: the numeric and calculation tests, the windows
+#                        offscreen and on a real display (Xvfb), the probes,
+#                        the install checks and a short monkey
+#   ./test.sh --all      every stage, what CI runs: the above; the numeric
+#                        tests once more without optimisation (the digits
+#                        must agree); everything once more on the software
+#                        extended arithmetic (build/soft); that arithmetic
+#                        compiled where long double is a double
+#                        (build/soft-ld64, not run); the Qt-free tests
+#                        cross-built for aarch64 under qemu; and the whole
+#                        suite under AddressSanitizer and
+#                        UndefinedBehaviorSanitizer
+#   ./test.sh --long     also the long differential sweeps and a longer
+#                        monkey with new seeds (with --all: in every stage
+#                        that has them)
+#   ./test.sh --fuzz     a bounded libFuzzer run of the number parser instead
 #   ./test.sh --package  the Debian package instead: lintian, and an install
-#                      into a fresh Debian 12 root where each launcher entry starts
+#                        into a fresh Debian 12 root where each launcher entry
+#                        starts
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
-mode=default
-case "${1:-}" in
-  "") ;;
-  --long) mode=long ;;
-  --fuzz) mode=fuzz ;;
-  --package) exec "$OPTICAL_ROOT/packaging/package_test.sh" ;;
-  *) echo "usage: ./test.sh [--long | --fuzz | --package]" >&2; exit 2 ;;
-esac
+# The stages in the order --all runs them; the default run is the first. A
+# new stage is a name here and a case in run_stage.
+ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 sanitize)
 
-if [ "$mode" = fuzz ]; then
-  ensure_packages clang libclang-rt-14-dev
-  exec "$OPTICAL_ROOT/fuzz/run.sh"
-fi
+usage() {
+  echo "usage: ./test.sh [--all] [--long] | --fuzz | --package" >&2
+  exit 2
+}
 
-ensure_packages
-ensure_locale de_DE.UTF-8
-
+stages=(release)
 long=OFF
-[ "$mode" = long ] && long=ON
-build_preset release -DOPTICAL_LONG_TESTS=$long -DOPTICAL_BUILD_TESTS=ON -DOPTICAL_BUILD_BENCHMARKS=ON
-ctest --preset release -j2
+for arg in "$@"; do
+  case "$arg" in
+    --all) stages=("${ALL_STAGES[@]}") ;;
+    --long) long=ON ;;
+    --fuzz) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/fuzz/run.sh" ;;
+    --package) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/packaging/package_test.sh" ;;
+    *) usage ;;
+  esac
+done
 
-build_preset debug-numeric -DOPTICAL_LONG_TESTS=OFF
-ctest --preset debug-numeric -j2
+# run_stage NAME: installs what the stage needs, builds its preset and runs
+# its tests.
+run_stage() {
+  case "$1" in
+    release)
+      ensure_packages_for build gui tests desktop-tests
+      ensure_locale de_DE.UTF-8
+      build_preset release -DOPTICAL_LONG_TESTS=$long
+      ctest --preset release -j2 ;;
+    debug-numeric)
+      ensure_packages_for build tests
+      ensure_locale de_DE.UTF-8
+      build_preset debug-numeric -DOPTICAL_LONG_TESTS=OFF
+      ctest --preset debug-numeric -j2 ;;
+    soft)
+      ensure_packages_for build gui tests desktop-tests
+      ensure_locale de_DE.UTF-8
+      build_preset soft -DOPTICAL_LONG_TESTS=$long
+      ctest --preset soft -j2 ;;
+    soft-ld64)
+      ensure_packages_for build
+      build_preset soft-ld64 ;;
+    aarch64)
+      ensure_packages_for build aarch64 aarch64-tests
+      ensure_locale de_DE.UTF-8
+      build_preset aarch64 -DOPTICAL_LONG_TESTS=$long
+      ctest --preset aarch64 -j2 ;;
+    sanitize)
+      ensure_packages_for build gui tests desktop-tests sanitize
+      ensure_locale de_DE.UTF-8
+      build_preset sanitize -DOPTICAL_LONG_TESTS=OFF
+      ctest --preset sanitize -j2 ;;
+    *)
+      echo "test.sh: no stage $1" >&2
+      return 2 ;;
+  esac
+}
 
-build_preset soft -DOPTICAL_LONG_TESTS=$long
-ctest --preset soft -j2
-
-build_preset soft-ld64
-
-build_preset aarch64 -DOPTICAL_LONG_TESTS=$long
-ctest --preset aarch64 -j2
-
-build_preset sanitize -DOPTICAL_LONG_TESTS=OFF
-ctest --preset sanitize -j2
+timings=()
+for stage in "${stages[@]}"; do
+  echo "== test.sh: stage $stage" >&2
+  start=$SECONDS
+  run_stage "$stage"
+  timings+=("$stage $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s")
+done
+summary="$(printf '%s, ' "${timings[@]}")"
+echo "== test.sh: passed: ${summary%, }" >&2

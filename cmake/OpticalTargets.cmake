@@ -1,10 +1,32 @@
 # Settings every target of the project shares: strict warnings, and the
 # floating-point options the extended arithmetic depends on (no contraction
 # of a product and a sum into one rounding; never -ffast-math).
+#
+# Each compiler has its own set, chosen by $<CXX_COMPILER_ID>. mingw-w64's
+# g++ reports GNU and emscripten's em++ reports Clang, so they take these
+# sets as they are; what one target platform adds goes beside them under
+# $<PLATFORM_ID:...>. A compiler without a set is refused: the digits depend
+# on the floating-point options.
+option(OPTICAL_WERROR "Treat compiler warnings as errors (the presets the tests use turn it on)" OFF)
+
+set(OPTICAL_WARNINGS_GNU -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+set(OPTICAL_WARNINGS_Clang ${OPTICAL_WARNINGS_GNU})
+set(OPTICAL_FLOATING_POINT_GNU -ffp-contract=off -fno-fast-math)
+set(OPTICAL_FLOATING_POINT_Clang ${OPTICAL_FLOATING_POINT_GNU})
+
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  message(FATAL_ERROR "No warning and floating-point options for the ${CMAKE_CXX_COMPILER_ID} "
+                      "compiler; add them in cmake/OpticalTargets.cmake")
+endif()
+
 add_library(optical_build_settings INTERFACE)
-target_compile_options(optical_build_settings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror
-  -ffp-contract=off -fno-fast-math)
+foreach(compiler GNU Clang)
+  set(is_it "$<CXX_COMPILER_ID:${compiler}>")
+  target_compile_options(optical_build_settings INTERFACE
+    "$<${is_it}:${OPTICAL_WARNINGS_${compiler}}>"
+    "$<$<AND:${is_it},$<BOOL:${OPTICAL_WERROR}>>:-Werror>"
+    "$<${is_it}:${OPTICAL_FLOATING_POINT_${compiler}}>")
+endforeach()
 
 # optical_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
 # One GoogleTest program, linked against the project's libraries (never
@@ -24,14 +46,14 @@ function(optical_add_test name)
   gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
-# optical_add_smoke_test(<program target> <caption> <width> <height>)
+# optical_add_smoke_test(<program target> <caption>)
 # Starts the real program under Xvfb, checks that its window appears with the
-# caption at the designed outer size, and keeps a screenshot in
-# build/artifacts.
-function(optical_add_smoke_test program caption width height)
+# caption at the outer size its description designs (asked of calc_drive),
+# and keeps a screenshot in build/artifacts.
+function(optical_add_smoke_test program caption)
   add_test(NAME ${program}_starts_under_xvfb
     COMMAND bash ${PROJECT_SOURCE_DIR}/tools/screenshot/xvfb_smoke.sh
-            $<TARGET_FILE:${program}> ${caption} ${width} ${height}
+            $<TARGET_FILE:${program}> ${caption} $<TARGET_FILE:calc_drive>
             $<TARGET_FILE:screenshot> ${PROJECT_SOURCE_DIR}/build/artifacts)
   set_tests_properties(${program}_starts_under_xvfb PROPERTIES LABELS "gui;smoke" TIMEOUT 60
                        RESOURCE_LOCK xvfb_display)
@@ -39,12 +61,12 @@ endfunction()
 
 # optical_add_calculator(<Program> <calc library>
 #                        CALC_SOURCES <files...> CALC_TESTS <files...>
-#                        WINDOW_TEST <file> OUTER_SIZE <width> <height>)
+#                        WINDOW_TEST <file>)
 # One calculator: its calculation and form as a Qt-free library with its own
 # tests, and, with the GUI, the program, its offscreen window test and its
 # smoke test under Xvfb.
 function(optical_add_calculator program calc)
-  cmake_parse_arguments(ARG "" "WINDOW_TEST" "CALC_SOURCES;CALC_TESTS;OUTER_SIZE" ${ARGN})
+  cmake_parse_arguments(ARG "" "WINDOW_TEST" "CALC_SOURCES;CALC_TESTS" ${ARGN})
   add_library(${calc} STATIC ${ARG_CALC_SOURCES})
   target_include_directories(${calc} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${calc} PUBLIC optical_form PRIVATE optical_build_settings)
@@ -72,7 +94,7 @@ function(optical_add_calculator program calc)
       target_include_directories(${window_test} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
       gtest_discover_tests(${window_test} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS gui)
-      optical_add_smoke_test(${program} ${program} ${ARG_OUTER_SIZE})
+      optical_add_smoke_test(${program} ${program})
     endif()
   endif()
 endfunction()

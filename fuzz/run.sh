@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
 # A bounded libFuzzer session on the number parser (./test.sh --fuzz).
 #   OPTICAL_FUZZ_SECONDS   how long to fuzz (default 60)
-# Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build/fuzz, keeps the corpus in build/fuzz/corpus between runs, and exits
+# Builds the fuzz preset (clang, AddressSanitizer and UndefinedBehaviorSanitizer)
+# in build/fuzz, keeps the corpus in build/fuzz/corpus between runs, and exits
 # non-zero on a crash, a sanitizer report or a broken environment promise;
 # the input that did it is written to build/fuzz/artifacts/.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
-ensure_packages clang libclang-rt-14-dev
+ensure_packages_for build fuzz
 
 seconds="${OPTICAL_FUZZ_SECONDS:-60}"
 dir="$OPTICAL_ROOT/build/fuzz"
 
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOPTICAL_FUZZ=ON -DOPTICAL_BUILD_GUI=OFF -DOPTICAL_BUILD_TESTS=OFF \
-  -DOPTICAL_BUILD_BENCHMARKS=OFF >&2
-cmake --build "$dir" --target str_to_float_fuzzer >&2
+build_preset fuzz
 
 # Seeds: a handful of texts as people type them, and a few at the limits.
 seeds="$dir/seeds"

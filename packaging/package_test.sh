@@ -13,7 +13,7 @@ set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
-ensure_run_packages dpkg-dev file lintian debootstrap
+ensure_packages_for build gui package package-tests
 
 deb="$(./package.sh)"
 echo "== lintian $(basename "$deb")"
@@ -80,8 +80,8 @@ in_root apt-get install -y -qq "./tmp/$(basename "$deb")" > "$chroots/install.lo
   || { tail -n 30 "$chroots/install.log" >&2; exit 1; }
 in_root dpkg-query -W optical-calculators
 
-missing="$(in_root sh -c 'ldd /usr/bin/Vandrel /usr/bin/Corvale /usr/bin/Ostrine \
-  /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so' | grep 'not found' || true)"
+binaries=("${OPTICAL_PROGRAMS[@]/#//usr/bin/}" /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so)
+missing="$(in_root ldd "${binaries[@]}" | grep 'not found' || true)"
 [ -z "$missing" ] || { echo "FAIL: libraries not found: $missing" >&2; exit 1; }
 echo "every library found"
 
@@ -99,8 +99,16 @@ xvfb=$!
 x() { in_root DISPLAY="$display" "$@"; }
 for _ in $(seq 50); do x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# The package's own launcher entries.
+entries=()
+for path in $(in_root dpkg-query -L optical-calculators | grep '^/usr/share/applications/.*\.desktop$'); do
+  entries+=("$root$path")
+done
+[ ${#entries[@]} -eq ${#OPTICAL_PROGRAMS[@]} ] ||
+  { echo "FAIL: ${#entries[@]} launcher entries for ${#OPTICAL_PROGRAMS[@]} programs" >&2; exit 1; }
+
 failures=0
-for entry in "$root"/usr/share/applications/io.github.opticalcalculators.*.desktop; do
+for entry in "${entries[@]}"; do
   key() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
   name="$(key Name)" exec_line="$(key Exec)" wm_class="$(key StartupWMClass)"
   command_line="$(echo "$exec_line" | sed -E 's/ ?%[a-zA-Z]//g')"  # no field codes to fill

@@ -1,49 +1,64 @@
-# Shared by run.sh, test.sh and the tools: installs what the project needs
-# from Debian's packages, and configures and builds one CMake preset.
+# shellcheck shell=bash disable=SC2034  # sourced: its variables serve the scripts
+# Shared by run.sh, test.sh, package.sh and the tools: installs what a command
+# needs from Debian's packages, and configures and builds CMake presets.
 # Build output goes to stderr so that tools can keep stdout for answers.
 
 OPTICAL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages for building and running the three programs (run.sh), and those
-# the tests add (ensure_packages installs both lists).
-OPTICAL_PACKAGES=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n nlohmann-json3-dev
-)
-OPTICAL_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
-  xvfb xauth x11-utils locales appstream desktop-file-utils ccache
-  openbox xdotool xclip x11-apps imagemagick python3 python3-xlib
-  # the aarch64 cross build of the Qt-free libraries and their tests, run under qemu
-  g++-aarch64-linux-gnu qemu-user libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+# The programs of programs.txt: their names in its order, and the folder of
+# each (OPTICAL_PROGRAM_DIRS[Vandrel] is estimator).
+OPTICAL_PROGRAMS=()
+declare -A OPTICAL_PROGRAM_DIRS=()
+while read -r name dir _; do
+  OPTICAL_PROGRAMS+=("$name")
+  OPTICAL_PROGRAM_DIRS[$name]="$dir"
+done < <(grep '^[A-Za-z]' "$OPTICAL_ROOT/programs.txt")
+unset name dir
+
+# The Debian packages, by what needs them. ensure_packages_for installs the
+# groups a command names.
+declare -A OPTICAL_PACKAGES=(
+  # any build on this machine (every configure finds nlohmann_json: tools/)
+  [build]="g++ cmake ninja-build pkg-config nlohmann-json3-dev"
+  # the windows: Qt, and the Japanese face and Qt's Japanese texts they show
+  [gui]="qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n"
+  # the tests and benchmarks of a native build, and the locales the tests
+  # switch to (ensure_locale); ccache lets the builds of the suite share
+  # their objects
+  [tests]="libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev locales ccache"
+  # the tests on a real display (Xvfb, a window manager, real input) and the
+  # install checks
+  [desktop-tests]="xvfb xauth x11-utils openbox xdotool xclip x11-apps imagemagick
+                   python3 python3-xlib appstream desktop-file-utils"
+  # the aarch64 cross build, run under qemu
+  [aarch64]="g++-aarch64-linux-gnu qemu-user"
+  # and its tests: their libraries, of the arm64 architecture, and the locales
+  [aarch64-tests]="libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64 locales"
+  # the sanitizer build: GCC brings its run-time libraries itself
+  [sanitize]=""
+  # libFuzzer
+  [fuzz]="clang libclang-rt-14-dev"
+  # the Debian package, and its checks (lintian, a fresh Debian root)
+  [package]="dpkg-dev file"
+  [package-tests]="lintian debootstrap"
 )
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# ensure_packages [extra packages...]: installs whatever is missing of both
-# lists and the extra packages; quiet and quick when everything is there.
-ensure_packages() {
-  ensure_architecture arm64
-  ensure_run_packages "${OPTICAL_TEST_PACKAGES[@]}" "$@"
-}
-
-# ensure_architecture ARCH: lets dpkg install packages of a foreign
-# architecture (the :arm64 test packages); apt-get update follows when the
-# packages are installed.
-ensure_architecture() {
-  local arch="$1"
-  [ "$(dpkg --print-architecture)" = "$arch" ] && return 0
-  dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
-  echo "Adding the dpkg architecture $arch" >&2
-  as_root dpkg --add-architecture "$arch"
-}
-
-# ensure_run_packages [extra packages...]: the same without the test packages.
-ensure_run_packages() {
-  local missing=() p
-  for p in "${OPTICAL_PACKAGES[@]}" "$@"; do
+# ensure_packages_for GROUP...: installs whatever is missing of these groups
+# of OPTICAL_PACKAGES; quiet and quick when everything is there. A group with
+# packages of a foreign architecture (name:arch) adds that architecture first.
+ensure_packages_for() {
+  local group wanted=() missing=() p
+  for group in "$@"; do
+    [ -n "${OPTICAL_PACKAGES[$group]+set}" ] || { echo "no package group '$group'" >&2; return 2; }
+    # shellcheck disable=SC2206  # the lists are words
+    wanted+=(${OPTICAL_PACKAGES[$group]})
+  done
+  for p in "${wanted[@]}"; do
+    if [[ "$p" == *:* ]]; then ensure_architecture "${p#*:}"; fi
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -54,13 +69,24 @@ ensure_run_packages() {
   fi
 }
 
+# ensure_architecture ARCH: lets dpkg install packages of a foreign
+# architecture; the apt-get update of the install that follows reads its lists.
+ensure_architecture() {
+  local arch="$1"
+  [ "$(dpkg --print-architecture)" = "$arch" ] && return 0
+  dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
+  echo "Adding the dpkg architecture $arch" >&2
+  as_root dpkg --add-architecture "$arch"
+}
+
 # ensure_locale NAME: generates a locale the tests switch to, when it is missing.
 ensure_locale() {
   local name="$1"  # e.g. de_DE.UTF-8
   local norm
   norm="$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')"
   if ! locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$norm"; then
-    as_root localedef -i "${name%%.*}" -f UTF-8 "$name" >&2 || true
+    echo "Generating the locale $name" >&2
+    as_root localedef -i "${name%%.*}" -f UTF-8 "$name" >&2
   fi
 }
 
@@ -81,10 +107,28 @@ build_preset() {
   (cd "$OPTICAL_ROOT" && cmake --build --preset "$1" >&2)
 }
 
-# build_targets PRESET TARGET...: configures when needed and builds only these.
+# build_targets PRESET "NEEDS" TARGET...: builds only these targets in
+# build/PRESET. NEEDS names the OPTICAL_BUILD_* options the targets need on,
+# of GUI, TESTS and BENCHMARKS ("" for none). A new folder is configured
+# with only those on, so that a tool needs no more packages than it builds
+# with; a folder configured before keeps its options and is configured again
+# only to turn on one that the targets need.
 build_targets() {
-  local preset="$1"; shift
-  [ -f "$OPTICAL_ROOT/build/$preset/build.ninja" ] || configure_preset "$preset"
+  local preset="$1" needs="$2"; shift 2
+  local dir="$OPTICAL_ROOT/build/$preset" options=() option value configure=no
+  [ -f "$dir/build.ninja" ] || configure=yes
+  for option in GUI TESTS BENCHMARKS; do
+    value=""
+    if [ -f "$dir/CMakeCache.txt" ]; then
+      value="$(sed -n "s/^OPTICAL_BUILD_$option:BOOL=//p" "$dir/CMakeCache.txt")"
+    fi
+    if [[ " $needs " == *" $option "* ]]; then
+      [ "$value" = ON ] || configure=yes
+      value=ON
+    fi
+    options+=("-DOPTICAL_BUILD_$option=${value:-OFF}")
+  done
+  [ "$configure" = no ] || configure_preset "$preset" "${options[@]}"
   (cd "$OPTICAL_ROOT" && cmake --build --preset "$preset" --target "$@" >&2)
 }
 

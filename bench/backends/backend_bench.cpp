@@ -1,6 +1,6 @@
 // Both back ends of Extended in one run: each checked operation, the
 // conversions (StrToFloat with the store to double, FloatToStr, FloatToStrF
-// to 7 digits) and one press of each button of the three programs, on the
+// to 7 digits) and one press of each button of every program, on the
 // x87 unit and on the software arithmetic, with glibc's strtold and snprintf
 // on the same texts and values beside the conversions. Each case runs as
 // "<case>/x87" and "<case>/soft"; after the run a table gives the software
@@ -82,7 +82,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-14s %10s %10s %10s %10s %12s\n", "case", "x87 ns", "soft ns", "glibc ns",
+    std::printf("\n%-16s %10s %10s %10s %10s %12s\n", "case", "x87 ns", "soft ns", "glibc ns",
                 "soft/x87", "glibc/soft");
     for (const std::string& name : order_) {
       const auto found = times_.find(name);
@@ -93,7 +93,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         return f == t.end() ? 0.0 : f->second;
       };
       const double x87 = get("x87"), soft = get("soft"), glibc = get("glibc");
-      std::printf("%-14s %10.1f %10.1f ", name.c_str(), x87, soft);
+      std::printf("%-16s %10.1f %10.1f ", name.c_str(), x87, soft);
       if (glibc > 0) {
         std::printf("%10.1f ", glibc);
       } else {

@@ -4,7 +4,7 @@
 // throughput of that operation through Extended, its failure checks
 // included. The conversions take the texts and
 // values of conversion_inputs.h; the buttons press the real handlers of the
-// three programs on the values their windows start with.
+// programs on the values their windows start with.
 #include "backend_bench_side.h"
 
 #include <cstdint>
@@ -13,16 +13,15 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "conversion_inputs.h"
+#include "form/program_list.h"
 #include "normal_operands.h"
-#include "corvale_form.h"
 #include "numeric/decimal.h"
 #include "numeric/extended.h"
 #include "numeric/fpu_environment.h"
 #include "numeric/power.h"
-#include "ostrine_form.h"
-#include "vandrel_form.h"
 
 namespace optics::OPTICAL_BENCH_SIDE {
 namespace {
@@ -134,52 +133,38 @@ void Format7(benchmark::State& state) {
              [](double v) { return FloatToStrF(v, FloatFormat::ffGeneral, 7, 6, U'.'); });
 }
 
-// One press of a button on a form with the contents its window starts with;
-// the memo the button writes to is emptied before each press, so that every
-// press appends to the same short text.
-template <class Form>
-void Press(benchmark::State& state, Form& form, void (Form::*click)(), MemoText Form::*memo) {
+// One press of a button on a form with the contents its window starts with,
+// for every button of every program (form/program_list.h). The buttons before
+// it are pressed once first, as a person works down the window (Corvale's
+// lower button reads the radii and the conic constants of the upper one).
+// The memos the button writes to are emptied before each press, so that
+// every press appends to the same short text.
+void Press(benchmark::State& state, const form::ProgramEntry& program, std::size_t button) {
+  const std::unique_ptr<form::FormModel> model = program.make();
+  form::LoadInitialContents(*model);
+  const form::FormBinding binding = model->Bind();
+  const auto& [button_name, click] = binding.buttons[button];
   AsAfterACalculation();
+  std::vector<MemoText*> written;
   try {
-    (form.*click)();
+    for (std::size_t k = 0; k < button; ++k) binding.buttons[k].second();
+    std::vector<std::string> before;
+    for (const auto& memo : binding.memos) before.push_back(memo.second->Text());
+    click();
+    for (std::size_t m = 0; m < binding.memos.size(); ++m) {
+      if (binding.memos[m].second->Text() != before[m]) written.push_back(binding.memos[m].second);
+    }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "the button failed on its start values: %s\n", e.what());
+    std::fprintf(stderr, "%s's %s failed on its start values: %s\n", program.name,
+                 button_name.c_str(), e.what());
     std::exit(2);
   }
   for (auto _ : state) {
-    (form.*memo).Clear();
-    (form.*click)();
+    for (MemoText* memo : written) memo->Clear();
+    click();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations());
-}
-
-template <class Form>
-std::unique_ptr<Form> Started() {
-  auto form = std::make_unique<Form>();
-  form::LoadInitialContents(*form);
-  return form;
-}
-
-void Vandrel(benchmark::State& state) {
-  auto form = Started<vandrel::VandrelForm>();
-  Press(state, *form, &vandrel::VandrelForm::Button1Click, &vandrel::VandrelForm::Memo1);
-}
-
-void CorvaleUpper(benchmark::State& state) {
-  auto form = Started<corvale::CorvaleForm>();
-  Press(state, *form, &corvale::CorvaleForm::Button1Click, &corvale::CorvaleForm::Memo1);
-}
-
-void CorvaleLower(benchmark::State& state) {
-  auto form = Started<corvale::CorvaleForm>();
-  form->Button1Click();  // the radii and the conic constants the lower button reads
-  Press(state, *form, &corvale::CorvaleForm::Button2Click, &corvale::CorvaleForm::Memo2);
-}
-
-void Ostrine(benchmark::State& state) {
-  auto form = Started<ostrine::OstrineForm>();
-  Press(state, *form, &ostrine::OstrineForm::Button1Click, &ostrine::OstrineForm::Memo1);
 }
 
 bool OursTakesWhole(const std::string& text) {
@@ -195,23 +180,30 @@ bool OursTakesWhole(const std::string& text) {
 
 std::vector<bench::BenchCase> Cases() {
   bench::RequireEveryText(OursTakesWhole, "StrToFloat");
-  return {{"Add", Add},
-          {"Subtract", Subtract},
-          {"Multiply", Multiply},
-          {"Divide", Divide},
-          {"SquareRoot", SquareRoot},
-          {"Negate", Negate},
-          {"FromDouble", FromDouble},
-          {"FromInt", FromInt},
-          {"StoreToDouble", StoreToDouble},
-          {"IntPower", IntPower},
-          {"Parse", Parse},
-          {"Format15", Format15},
-          {"Format7", Format7},
-          {"Vandrel", Vandrel},
-          {"CorvaleUpper", CorvaleUpper},
-          {"CorvaleLower", CorvaleLower},
-          {"Ostrine", Ostrine}};
+  std::vector<bench::BenchCase> cases = {
+      {"Add", Add},
+      {"Subtract", Subtract},
+      {"Multiply", Multiply},
+      {"Divide", Divide},
+      {"SquareRoot", SquareRoot},
+      {"Negate", Negate},
+      {"FromDouble", FromDouble},
+      {"FromInt", FromInt},
+      {"StoreToDouble", StoreToDouble},
+      {"IntPower", IntPower},
+      {"Parse", Parse},
+      {"Format15", Format15},
+      {"Format7", Format7}};
+  // The buttons as "<program>.<button>", such as "Corvale.Button2".
+  for (const form::ProgramEntry& program : form::Programs()) {
+    const std::unique_ptr<form::FormModel> model = program.make();
+    const form::FormBinding binding = model->Bind();
+    for (std::size_t b = 0; b < binding.buttons.size(); ++b) {
+      cases.push_back({std::string(program.name) + "." + binding.buttons[b].first,
+                       [&program, b](benchmark::State& state) { Press(state, program, b); }});
+    }
+  }
+  return cases;
 }
 
 }  // namespace optics::OPTICAL_BENCH_SIDE

@@ -5,6 +5,8 @@
 // The two sides give their cases in the same order and under the same names.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -12,8 +14,8 @@
 namespace optics::bench {
 
 struct BenchCase {
-  const char* name;  // "Add", "Parse", "Vandrel", ...
-  void (*run)(benchmark::State&);
+  std::string name;  // "Add", "Parse", "Vandrel.Button1", ...
+  std::function<void(benchmark::State&)> run;
 };
 
 }  // namespace optics::bench
@@ -21,7 +23,7 @@ struct BenchCase {
 #define OPTICAL_DECLARE_BENCH_SIDE(side)                                                \
   namespace optics::side {                                                              \
   /* The side's cases: the checked operations, the conversions, and one press */       \
-  /* of each button of the three programs. */                                           \
+  /* of each button of every program. */                                                \
   std::vector<bench::BenchCase> Cases();                                                \
   }
 

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# check_install.sh BUILD_DIR VERSION
+# check_install.sh BUILD_DIR VERSION ID_PREFIX PROGRAM...
 # Installs the build into a temporary prefix with cmake --install and checks
 # what a desktop finds there: every launcher entry passes desktop-file-validate
 # without a remark, every AppStream file passes appstreamcli validate
 # (--no-net --pedantic), and each program has its binary, entry, metainfo
 # naming that entry and this version, manual page and icon at every size.
+# Each id is ID_PREFIX.<program in lower case>.
 set -euo pipefail
-build="$1" version="$2"
+build="$1" version="$2" id_prefix="$3"
+shift 3
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || { echo "check_install.sh: no program named" >&2; exit 2; }
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -17,8 +21,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # The PNG's width and height from its IHDR chunk.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
 
-for program in Vandrel Corvale Ostrine; do
-  id="io.github.opticalcalculators.${program,,}"
+for program in "${programs[@]}"; do
+  id="${id_prefix,,}.${program,,}"
   entry="$prefix/share/applications/$id.desktop"
   meta="$prefix/share/metainfo/$id.metainfo.xml"
   [ -x "$prefix/bin/$program" ] || fail "$program: no program in bin"
@@ -55,4 +59,4 @@ done
 [ -f "$prefix/share/doc/optical-calculators/copyright" ] || fail "no copyright file"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: installed files of Vandrel, Corvale and Ostrine"
+echo "PASS: installed files of ${programs[*]}"

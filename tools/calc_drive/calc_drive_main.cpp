@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "driver/scenario.h"
-#include "programs.h"
+#include "form/program_list.h"
 #include "qt/startup.h"
 #include "qt_driver/qt_window_driver.h"
 
@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
   optics::qt::InstallQuietOffscreenMessages();
   optics::qt::Startup start(argc, argv, "calc-drive");  // as the programs start
   optics::driver::ServeScenarios(std::cin, std::cout,
-                                 optics::qt::QtDriverFactory(start.App(), optics::drive::FindProgram));
+                                 optics::qt::QtDriverFactory(start.App(), optics::form::FindProgram));
   return 0;
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# xvfb_smoke.sh PROGRAM CAPTION WIDTH HEIGHT SCREENSHOT_TOOL ARTIFACT_DIR
+# xvfb_smoke.sh PROGRAM CAPTION CALC_DRIVE SCREENSHOT_TOOL ARTIFACT_DIR
 # Starts the program on a private Xvfb display, waits for its top-level
-# window with the caption and the designed outer size, and keeps a
-# screenshot of it. Exits non-zero when the window does not appear.
+# window with the caption and the outer size its description designs (as
+# calc_drive reports it), and keeps a screenshot of it. Exits non-zero when
+# the window does not appear or has another size.
 set -euo pipefail
-program="$1" caption="$2" width="$3" height="$4" shooter="$5" artifacts="$6"
+program="$1" caption="$2" calc_drive="$3" shooter="$4" artifacts="$5"
 mkdir -p "$artifacts"
 
 runtime="$(mktemp -d)"
 chmod 700 "$runtime"
+
 app=""
 xvfb=""
 cleanup() {
@@ -18,6 +20,14 @@ cleanup() {
   rm -rf "$runtime"
 }
 trap cleanup EXIT
+
+# The designed outer size, from the program's description.
+answer="$(printf '{"program":"%s"}\n' "$caption" |
+          env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" "$calc_drive")"
+read -r width height < <(printf '%s' "$answer" | python3 -c '
+import json, sys
+print(*json.loads(sys.stdin.readline())["window"]["rect"][2:])') ||
+  { echo "FAIL: calc_drive gave no window for $caption: $answer" >&2; exit 1; }
 
 # A display number drawn at random from a wide range: tests that run at the
 # same time do not meet, and a number that one of them has just given up

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "programs.h"
+#include "form/program_list.h"
 #include "window_behaviour.h"
 
 namespace optics::driver::behaviour {
@@ -26,7 +26,7 @@ const form::FormDescription& DescriptionOf(const std::string& program) {
   static std::map<std::string, std::unique_ptr<form::FormModel>> forms;
   auto& form = forms[program];
   if (form == nullptr) {
-    const form::ProgramEntry* entry = drive::FindProgram(program);
+    const form::ProgramEntry* entry = form::FindProgram(program);
     if (entry == nullptr) throw std::invalid_argument("no program " + program);
     form = entry->make();
   }

@@ -10,7 +10,7 @@
 #include "numeric/exceptions.h"
 #include "numeric/fpu_environment.h"
 #include "numeric/report.h"
-#include "programs.h"
+#include "form/program_list.h"
 
 namespace optics::driver::behaviour {
 namespace {
@@ -92,7 +92,7 @@ TEST_P(EveryWindow, EnterInAnEditAndEscapeAnywhereDoNothing) {
 // The window shows what the form computes without any window, field for
 // field and line for line, and a failure's box says what the form threw.
 TEST_P(EveryWindow, EachButtonShowsWhatItsCalculationWrites) {
-  const std::unique_ptr<form::FormModel> bare = drive::FindProgram(GetParam())->make();
+  const std::unique_ptr<form::FormModel> bare = form::FindProgram(GetParam())->make();
   form::LoadInitialContents(*bare);
   const form::FormBinding b = bare->Bind();
   for (const auto& [button, handler] : b.buttons) {
@@ -128,7 +128,7 @@ TEST_P(EveryWindow, EachButtonShowsWhatItsCalculationWrites) {
 
 std::vector<std::string> ProgramNames() {
   std::vector<std::string> names;
-  for (const form::ProgramEntry& p : drive::Programs()) names.emplace_back(p.name);
+  for (const form::ProgramEntry& p : form::Programs()) names.emplace_back(p.name);
   return names;
 }
 

@@ -11,7 +11,7 @@ int RunProgram(int argc, char** argv, std::unique_ptr<form::FormModel> (*make)()
   // The launcher entry's id, so that a desktop shell finds the entry and its
   // icon:  "Vandrel" -> "io.github.opticalcalculators.vandrel"
   QGuiApplication::setDesktopFileName(
-      QString::fromStdString("io.github.opticalcalculators." + form->Description().caption)
+      QString::fromStdString(std::string(OPTICAL_DESKTOP_ID_PREFIX) + "." + form->Description().caption)
           .toLower());
   qt::CalculatorWindow window(*form, start.App());
   window.ShowAtDesignedPlace();

@@ -2,7 +2,7 @@
 // Qt's offscreen platform, driven by QTest's mouse clicks and key presses.
 #include <gtest/gtest.h>
 
-#include "programs.h"
+#include "form/program_list.h"
 #include "qt_driver/qt_window_driver.h"
 #include "window_behaviour.h"
 
@@ -12,7 +12,7 @@ class QtFrontEnd : public ::testing::Environment {
  public:
   void SetUp() override {
     optics::driver::behaviour::UseFrontEnd(
-        optics::qt::QtDriverFactory(*optics::qt::Application::Instance(), optics::drive::FindProgram));
+        optics::qt::QtDriverFactory(*optics::qt::Application::Instance(), optics::form::FindProgram));
   }
 };
 
