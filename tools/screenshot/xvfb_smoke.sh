@@ -51,11 +51,21 @@ done
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
+# A program that ends before its window shows is started again, twice at
+# most: on a loaded machine the toolkit's first connection to a server that
+# has just come up was seen to fail.
 "$program" & app=$!
+starts=1
 geometry=""
 for _ in $(seq 300); do
   geometry="$(xwininfo -root -tree 2>/dev/null | grep -F "\"$caption\": (\"" | head -n 1 || true)"
   [ -n "$geometry" ] && break
+  if ! kill -0 "$app" 2>/dev/null && [ "$starts" -lt 3 ]; then
+    echo "the program ended before its window showed; starting it again" >&2
+    sleep 0.5
+    "$program" & app=$!
+    starts=$((starts + 1))
+  fi
   sleep 0.1
 done
 if [ -z "$geometry" ]; then

@@ -17,6 +17,12 @@
 #include <functional>
 #include <string>
 
+// windows.h makes MessageBox a macro for its MessageBoxW: here it is the
+// application object's own.
+#ifdef MessageBox
+#undef MessageBox
+#endif
+
 namespace optics {
 class Exception;
 }

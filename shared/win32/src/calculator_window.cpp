@@ -1,0 +1,295 @@
+#include "win32/calculator_window.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+#include <cwchar>
+
+#include "app/focus_rules.h"
+#include "app/scaling.h"
+#include "numeric/fpu_environment.h"
+#include "win32/fonts.h"
+#include "win32/wide_text.h"
+
+namespace optics::win32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"OpticalCalculatorWindow";
+constexpr int kFirstId = 100;
+constexpr WORD kIconResource = 1;
+
+void RegisterWindowClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
+    LoadLibraryW(L"Msftedit.dll");  // the RichEdit control's class
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof c;
+    c.lpfnWndProc = procedure;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(kIconResource));
+    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                              GetSystemMetrics(SM_CXSMICON),
+                                              GetSystemMetrics(SM_CYSMICON), 0));
+    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // the button-face colour
+    c.lpszClassName = kWindowClass;
+    return RegisterClassExW(&c) != 0;
+  }();
+  (void)registered;
+}
+
+std::string WindowText(HWND control) {
+  const int n = GetWindowTextLengthW(control);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), n + 1)));
+  return Utf8(text);
+}
+
+// A rich-text box ends its paragraphs with a lone CR; the form's texts use CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out += '\n';
+  }
+  return out;
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+ControlClass ClassOf(form::ControlKind kind) {
+  switch (kind) {
+    case form::ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case form::ControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case form::ControlKind::Memo:
+      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE};
+    case form::ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0};
+    case form::ControlKind::RichEdit: return {MSFTEDIT_CLASS, ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE};
+  }
+  return {L"STATIC", 0, 0};
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app,
+                                   const app::Startup& startup, bool quit_on_close)
+    : app_(app), startup_(startup), session_(model, *this, app), quit_on_close_(quit_on_close) {
+  RegisterWindowClass(WindowProc);
+  const form::FormDescription& d = Description();
+  const form::Rect& outer = d.outer;
+  window_ = CreateWindowExW(0, kWindowClass, Wide(d.caption).c_str(),
+                            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left,
+                            outer.top, outer.width, outer.height, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  Build();
+}
+
+CalculatorWindow::~CalculatorWindow() {
+  if (window_ != nullptr) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+  for (HFONT font : fonts_) DeleteObject(font);
+}
+
+void CalculatorWindow::Build() {
+  const form::FormDescription& designed = Description();
+  const int ppi = PixelsPerInch(window_);
+  const HFONT window_font = CreateCalculatorFont(app::ScaledFontHeight(designed.font_px, ppi));
+  fonts_.push_back(window_font);
+  const form::FormDescription laid = app::Scaled(designed, ppi, ZeroHeight(window_font));
+
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (std::size_t i = 0; i < laid.controls.size(); ++i) {
+    const form::ControlDescription& c = laid.controls[i];
+    const ControlClass kind = ClassOf(c.kind);
+    DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
+    if (!c.enabled || c.kind == form::ControlKind::RichEdit) style |= WS_DISABLED;
+    const std::wstring text = Wide(form::InitialText(c));
+    const int id = kFirstId + static_cast<int>(i);
+    const HWND control = CreateWindowExW(kind.ex_style, kind.name, text.c_str(), style, c.rect.left,
+                                         c.rect.top, c.rect.width, c.rect.height, window_,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    HFONT font = window_font;
+    font_heights_[c.name] = c.font_px != 0 ? c.font_px : laid.font_px;
+    if (c.font_px != 0) {
+      font = CreateCalculatorFont(c.font_px);
+      fonts_.push_back(font);
+    }
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of the program's own
+    }
+    if (c.kind == form::ControlKind::RichEdit) SetWindowTextW(control, text.c_str());
+    controls_[c.name] = control;
+    names_by_id_.push_back(c.name);
+    extent_width_ = std::max(extent_width_, c.rect.left + c.rect.width);
+    extent_height_ = std::max(extent_height_, c.rect.top + c.rect.height);
+  }
+  UpdateScrollBars();
+}
+
+void CalculatorWindow::Show(int show_command) {
+  ShowWindow(window_, show_command);
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+  session_.Start();
+}
+
+HWND CalculatorWindow::Control(const std::string& name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+int CalculatorWindow::FontHeight(const std::string& name) const {
+  const auto it = font_heights_.find(name);
+  return it == font_heights_.end() ? 0 : it->second;
+}
+
+std::string CalculatorWindow::NameOf(HWND control) const {
+  if (control == nullptr || GetParent(control) != window_) return {};
+  const int index = GetDlgCtrlID(control) - kFirstId;
+  if (index < 0 || index >= static_cast<int>(names_by_id_.size())) return {};
+  return names_by_id_[static_cast<std::size_t>(index)];
+}
+
+std::string CalculatorWindow::ControlText(const std::string& name) const {
+  const form::ControlDescription* c = Description().Find(name);
+  if (c == nullptr) return {};
+  switch (c->kind) {
+    case form::ControlKind::Edit:
+    case form::ControlKind::Memo: return session_.Text(name);
+    case form::ControlKind::RichEdit: return WithCrLf(WindowText(Control(name)));
+    default: return WindowText(Control(name));
+  }
+}
+
+bool CalculatorWindow::TranslateKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
+  if (msg.hwnd != window_ && GetParent(msg.hwnd) != window_) return false;
+  const std::string focused = NameOf(GetFocus());
+  const form::ControlDescription* c = Description().Find(focused);
+  switch (msg.wParam) {
+    case VK_TAB: {
+      if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+      const bool forward = GetKeyState(VK_SHIFT) >= 0;
+      if (const auto next = app::NextInTabOrder(Description(), focused, forward)) {
+        Focus(*next, app::FocusCause::Keyboard);
+      }
+      return true;
+    }
+    case VK_RETURN:
+      if (c != nullptr && c->kind == form::ControlKind::Button) {
+        const HWND button = Control(focused);
+        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        return true;
+      }
+      return c == nullptr || c->kind != form::ControlKind::Memo;  // a memo takes its line break
+    case VK_ESCAPE: return true;
+    default: return false;
+  }
+}
+
+std::string CalculatorWindow::ReadEditText(const std::string& edit) const { return WindowText(Control(edit)); }
+
+std::string CalculatorWindow::ReadMemoText(const std::string& memo) const { return WindowText(Control(memo)); }
+
+void CalculatorWindow::ShowEditText(const std::string& edit, const std::string& text) {
+  if (ReadEditText(edit) != text) SetWindowTextW(Control(edit), Wide(text).c_str());
+}
+
+void CalculatorWindow::ShowMemoText(const std::string& memo, const std::string& text) {
+  if (ReadMemoText(memo) != text) SetWindowTextW(Control(memo), Wide(text).c_str());
+}
+
+// The appended lines go in at the end, without a step for the user's undo;
+// the user's selection stays where it was.
+void CalculatorWindow::AppendMemoText(const std::string& memo, const std::string& appended) {
+  const HWND control = Control(memo);
+  DWORD start = 0, end = 0;
+  SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const LRESULT length = GetWindowTextLengthW(control);
+  SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(control, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(Wide(appended).c_str()));
+  SendMessageW(control, EM_SETSEL, start, static_cast<LPARAM>(end));
+}
+
+void CalculatorWindow::Focus(const std::string& control, app::FocusCause cause) {
+  const HWND target = Control(control);
+  if (target == nullptr) return;
+  SetFocus(target);
+  const form::ControlDescription* c = Description().Find(control);
+  if (c != nullptr && app::SelectsAllOnFocus(c->kind, cause)) SendMessageW(target, EM_SETSEL, 0, -1);
+}
+
+LRESULT CALLBACK CalculatorWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<CalculatorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  if (self->window_ == nullptr) self->window_ = window;
+  // No exception crosses the message loop: whatever escapes a handler is
+  // reported like a failed click.
+  try {
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    EstablishArithmeticEnvironment();
+    self->app_.HandleException(std::current_exception());
+    return 0;
+  }
+}
+
+LRESULT CalculatorWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND window = window_;
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (lparam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
+        startup_.SettingsChanged();
+      }
+      break;
+    case WM_DESTROY:
+      if (quit_on_close_) PostQuitMessage(0);
+      break;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void CalculatorWindow::OnCommand(WORD id, WORD code, HWND control) {
+  const std::string name = NameOf(control);
+  const form::ControlDescription* c = Description().Find(name);
+  if (c == nullptr || id < kFirstId) return;
+  if (c->kind == form::ControlKind::Button) {
+    switch (code) {
+      case BN_CLICKED: session_.Click(name); break;
+      // A focused button is drawn as the default button.
+      case BN_SETFOCUS: SendMessageW(control, BM_SETSTYLE, BS_DEFPUSHBUTTON | BS_NOTIFY, TRUE); break;
+      case BN_KILLFOCUS: SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON | BS_NOTIFY, TRUE); break;
+      default: break;
+    }
+  } else if (c->kind == form::ControlKind::Memo && code == EN_CHANGE) {
+    session_.MemoChanged(name);
+  }
+}
+
+}  // namespace optics::win32
