@@ -119,6 +119,12 @@ void CalculatorWindow::Build() {
       font = CreateCalculatorFont(c.font_px);
       fonts_.push_back(font);
     }
+    if (c.kind == form::ControlKind::Label) {
+      if (const HFONT narrow = CreateNarrowedFont(font, text, c.rect.width)) {
+        fonts_.push_back(narrow);
+        font = narrow;
+      }
+    }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of the program's own

@@ -49,6 +49,40 @@ HFONT CreateCalculatorFont(int pixel_height) {
   return CreateFontIndirectW(&font);
 }
 
+namespace {
+
+int TextWidth(HFONT font, const std::wstring& text) {
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  SIZE size{};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return size.cx;
+}
+
+}  // namespace
+
+HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width) {
+  const int needed = TextWidth(font, text);
+  if (needed <= width || needed == 0) return nullptr;
+  LOGFONTW narrow{};
+  GetObjectW(font, sizeof narrow, &narrow);
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  for (int average = metrics.tmAveCharWidth * width / needed; average > 0; --average) {
+    narrow.lfWidth = average;
+    const HFONT candidate = CreateFontIndirectW(&narrow);
+    if (TextWidth(candidate, text) <= width || average == 1) return candidate;
+    DeleteObject(candidate);
+  }
+  return nullptr;
+}
+
 int ZeroHeight(HFONT font) {
   const HDC screen = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(screen, font);

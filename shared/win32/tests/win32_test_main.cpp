@@ -6,11 +6,19 @@
 #include "form/program_list.h"
 #include "win32/startup.h"
 #include "win32_driver/win32_window_driver.h"
+#include "win32_test_support.h"
 #include "window_behaviour.h"
+
+namespace {
+optics::win32::Startup* g_start = nullptr;
+}
+
+const optics::app::Startup& optics::win32::testing::Steps() { return g_start->Steps(); }
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   optics::win32::Startup start("WindowTest");  // as the programs start
+  g_start = &start;
   start.App().SetMessageBoxObserver([](HWND box) {
     ADD_FAILURE() << "unexpected message box: " << optics::win32::ReadMessageBox(box).text;
     PostMessageW(box, WM_COMMAND, IDOK, 0);

@@ -17,6 +17,12 @@ const std::wstring& CalculatorFace();
 // negative lfHeight). The caller deletes it.
 HFONT CreateCalculatorFont(int pixel_height);
 
+// A font of the same face and height whose glyphs are narrowed just enough
+// that text fits width pixels, or nullptr when it fits already: a label keeps
+// its designed rectangle where the face that stands in for the designed one
+// sets the caption wider. The caller deletes it.
+HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width);
+
 // The character height of the text "0" in font: its cell height less the
 // internal leading, as the designed window font measures 12 at 12 pixels.
 int ZeroHeight(HFONT font);

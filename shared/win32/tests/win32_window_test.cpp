@@ -1,0 +1,105 @@
+// What the Win32 controls of the windows add to the behaviour every front end
+// shares (shared/driver/tests): the focused button drawn as the default, a
+// line break in a memo, the scroll bars, no length limit, the window that
+// Escape does not close, and the separator read again when Windows announces
+// a change of the user's settings.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "form/program_list.h"
+#include "numeric/decimal.h"
+#include "win32/application.h"
+#include "win32_driver/win32_window_driver.h"
+#include "win32_test_support.h"
+
+namespace optics::win32 {
+namespace {
+
+class Win32Window : public ::testing::Test {
+ protected:
+  explicit Win32Window(const char* program = "Vandrel")
+      : driver_(*Application::Instance(), testing::Steps(), *form::FindProgram(program)) {}
+
+  HWND Control(const char* name) { return driver_.Window().Control(name); }
+  std::string Text(const std::string& control) {
+    for (const auto& [name, text] : driver_.State().controls) {
+      if (name == control) return text;
+    }
+    ADD_FAILURE() << "no edit or memo " << control;
+    return {};
+  }
+  void Settle() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  Win32WindowDriver driver_;
+};
+
+TEST_F(Win32Window, AFocusedButtonIsDrawnAsTheDefaultButton) {
+  const auto is_default = [&] {
+    return (GetWindowLongPtrW(Control("Button1"), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
+  };
+  EXPECT_FALSE(is_default());
+  while (driver_.State().focus != "Button1") driver_.Key("Tab");
+  EXPECT_TRUE(is_default());
+  driver_.Key("Tab");
+  EXPECT_FALSE(is_default());
+}
+
+TEST_F(Win32Window, EnterInAMemoInsertsALineBreakAndEscapeKeepsTheWindow) {
+  driver_.Set("Memo1", "ab");
+  driver_.Key("Enter");
+  EXPECT_EQ(Text("Memo1"), "ab\r\n");
+  driver_.Key("Escape");
+  EXPECT_TRUE(IsWindowVisible(driver_.Window().Handle()));
+  EXPECT_EQ(driver_.State().focus, "Memo1");
+}
+
+TEST_F(Win32Window, EditFieldsAndMemosHaveNoLengthLimitOfTheirOwn) {
+  for (const char* name : {"Edit1", "Edit2", "Memo1"}) {
+    EXPECT_GE(SendMessageW(Control(name), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE) << name;
+  }
+}
+
+TEST_F(Win32Window, ScrollBarsAppearWhenTheClientIsSmallerThanTheControls) {
+  const HWND window = driver_.Window().Handle();
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  EXPECT_FALSE(GetWindowLongPtrW(window, GWL_STYLE) & WS_VSCROLL) << "no scroll bar at the designed size";
+  SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  Settle();
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_VSCROLL);
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_HSCROLL);
+  RECT before{}, after{};
+  GetWindowRect(Control("Edit1"), &before);
+  SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
+  GetWindowRect(Control("Edit1"), &after);
+  EXPECT_EQ(before.top - after.top, 8) << "an arrow step";
+  RECT client{};
+  GetClientRect(window, &client);
+  SendMessageW(window, WM_VSCROLL, SB_PAGEDOWN, 0);
+  GetWindowRect(Control("Edit1"), &before);
+  EXPECT_EQ(after.top - before.top, client.bottom * 9 / 10) << "a page";
+  ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &info));
+  EXPECT_EQ(info.nPos, 8 + client.bottom * 9 / 10);
+  EXPECT_EQ(driver_.Layout()[0].rect, (form::Rect{80, 60, 125, 28})) << "controls keep place and size";
+}
+
+TEST_F(Win32Window, ReadsTheUsersSeparatorAgainWhenWindowsAnnouncesAChange) {
+  const HWND window = driver_.Window().Handle();
+  const char32_t users = DecimalSeparator();
+  SetDecimalSeparator(U'#');
+  SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"Environment"));
+  EXPECT_EQ(DecimalSeparator(), U'#') << "only a change of the international settings counts";
+  SendMessageW(window, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+  EXPECT_EQ(DecimalSeparator(), users);
+}
+
+}  // namespace
+}  // namespace optics::win32
