@@ -80,9 +80,10 @@ CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app,
   RegisterWindowClass(WindowProc);
   const form::FormDescription& d = Description();
   const form::Rect& outer = d.outer;
+  app_.ShowTitle();
   window_ = CreateWindowExW(0, kWindowClass, Wide(d.caption).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left,
-                            outer.top, outer.width, outer.height, nullptr, nullptr,
+                            outer.top, outer.width, outer.height, app_.Window(), nullptr,
                             GetModuleHandleW(nullptr), this);
   Build();
 }
@@ -139,6 +140,7 @@ void CalculatorWindow::Build() {
 }
 
 void CalculatorWindow::Show(int show_command) {
+  app_.SetMainWindow(window_);
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
@@ -264,6 +266,13 @@ LRESULT CalculatorWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_VSCROLL:
       Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
       return 0;
+    case WM_SYSCOMMAND:
+      // The program goes to its taskbar button.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE) {
+        app_.Minimize();
+        return 0;
+      }
+      break;
     case WM_SETTINGCHANGE:
       if (lparam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
         startup_.SettingsChanged();
