@@ -13,6 +13,18 @@ const char* KindName(form::ControlKind kind) {
   return "";
 }
 
+StateSnapshot ControlsAndFields(const form::FormDescription& d, const form::FormBinding& b,
+                                const std::function<std::string(const std::string&)>& text_of) {
+  StateSnapshot s;
+  for (const form::ControlDescription& c : d.controls) {
+    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
+      s.controls.emplace_back(c.name, text_of(c.name));
+    }
+  }
+  for (const auto& [name, field] : b.fields) s.fields.emplace_back(name, field->value());
+  return s;
+}
+
 std::string UnknownKeyMessage(const std::string& key) {
   return "unknown key '" + key + "' (there are Enter, Tab, Shift+Tab and Escape)";
 }

@@ -51,6 +51,17 @@ HFONT CreateCalculatorFont(int pixel_height) {
 
 namespace {
 
+// The metrics of font as the screen sets it.
+TEXTMETRICW MetricsOf(HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return metrics;
+}
+
 int TextWidth(HFONT font, const std::wstring& text) {
   const HDC screen = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(screen, font);
@@ -68,13 +79,7 @@ HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width) {
   if (needed <= width || needed == 0) return nullptr;
   LOGFONTW narrow{};
   GetObjectW(font, sizeof narrow, &narrow);
-  const HDC screen = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(screen, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
-  for (int average = metrics.tmAveCharWidth * width / needed; average > 0; --average) {
+  for (int average = MetricsOf(font).tmAveCharWidth * width / needed; average > 0; --average) {
     narrow.lfWidth = average;
     const HFONT candidate = CreateFontIndirectW(&narrow);
     if (TextWidth(candidate, text) <= width || average == 1) return candidate;
@@ -84,12 +89,7 @@ HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width) {
 }
 
 int ZeroHeight(HFONT font) {
-  const HDC screen = GetDC(nullptr);
-  const HGDIOBJ old = SelectObject(screen, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  const TEXTMETRICW metrics = MetricsOf(font);
   return metrics.tmHeight - metrics.tmInternalLeading;
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/form_binding.h"
 #include "form/form_description.h"
 
 namespace optics::driver {
@@ -70,6 +71,13 @@ class WindowDriver {
 // at its designed place, with the program's name as application title; or
 // nullptr when there is no program of that name.
 using DriverFactory = std::function<std::unique_ptr<WindowDriver>(const std::string& program)>;
+
+// A state's texts and fields: every edit and memo of the description, in
+// its order, with the text text_of reads for it, and every field of the
+// binding with its value. A front end's driver adds the box, the focus and
+// the selection.
+StateSnapshot ControlsAndFields(const form::FormDescription& d, const form::FormBinding& b,
+                                const std::function<std::string(const std::string&)>& text_of);
 
 // The names of the control kinds in snapshots.
 //   ControlKind::Edit -> "edit"   ControlKind::RichEdit -> "richedit"

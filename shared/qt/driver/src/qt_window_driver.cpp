@@ -161,15 +161,9 @@ std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
 }
 
 driver::StateSnapshot QtWindowDriver::State() const {
-  driver::StateSnapshot s;
-  for (const form::ControlDescription& c : window_->Description().controls) {
-    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
-      s.controls.emplace_back(c.name, window_->ControlText(c.name));
-    }
-  }
-  for (const auto& [name, field] : window_->Binding().fields) {
-    s.fields.emplace_back(name, field->value());
-  }
+  driver::StateSnapshot s = driver::ControlsAndFields(
+      window_->Description(), window_->Binding(),
+      [this](const std::string& name) { return window_->ControlText(name); });
   s.box = box_;
   if (const QWidget* f = QApplication::focusWidget()) {
     s.focus = f->objectName().toStdString();

@@ -204,13 +204,9 @@ std::vector<driver::ControlSnapshot> Win32WindowDriver::Layout() const {
 }
 
 driver::StateSnapshot Win32WindowDriver::State() const {
-  driver::StateSnapshot s;
-  for (const form::ControlDescription& c : window_->Description().controls) {
-    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
-      s.controls.emplace_back(c.name, window_->ControlText(c.name));
-    }
-  }
-  for (const auto& [name, field] : window_->Binding().fields) s.fields.emplace_back(name, field->value());
+  driver::StateSnapshot s = driver::ControlsAndFields(
+      window_->Description(), window_->Binding(),
+      [this](const std::string& name) { return window_->ControlText(name); });
   s.box = box_;
   const HWND focus = GetFocus();
   s.focus = window_->NameOf(focus);
