@@ -1,6 +1,6 @@
 ; The installer of the Windows programs, built with makensis by
 ; packaging/windows/make_packages.sh (./package.sh --windows), which defines:
-;   VERSION   the project's version, e.g. 1.0, and VERSION4 in four parts, 1.0.0.0
+;   VERSION   the project's version, e.g. 1.0, and VERSION4 as four numbers, 1.0.0.0
 ;   STAGE     the folder of what is installed: the stripped programs and LICENSE.txt
 ;   PROGRAMS  a file defining the macro ForEachProgram, which inserts the macro
 ;             it is given once for each program of programs.txt with the
