@@ -7,9 +7,20 @@
 # tests, prefix /usr, warnings not errors, and Debian's compiler and linker
 # flags (dpkg-buildflags, with all hardening) given here; CPack's DEB
 # generator packs it. Prints the package's path on stdout.
+#   ./package.sh --windows -> build/packages/optical-calculators-<version>-x64-setup.exe
+#                             build/packages/optical-calculators-<version>-x64-portable.zip
+# the Windows installer and portable zip instead, from the windows preset's
+# cross build (packaging/windows/make_packages.sh); prints both paths.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
+
+case "${1:-}" in
+  "") ;;
+  --windows) [ $# -eq 1 ] || { echo "usage: ./package.sh [--windows]" >&2; exit 2; }
+             exec "$OPTICAL_ROOT/packaging/windows/make_packages.sh" ;;
+  *) echo "usage: ./package.sh [--windows]" >&2; exit 2 ;;
+esac
 
 ensure_packages_for build gui package
 

@@ -26,7 +26,7 @@ cd "$OPTICAL_ROOT"
 
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
-ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 sanitize)
+ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 sanitize windows-installer)
 
 usage() {
   echo "usage: ./test.sh [--all] [--long] | --fuzz | --package" >&2
@@ -77,6 +77,9 @@ run_stage() {
       ensure_locale de_DE.UTF-8
       build_preset sanitize -DOPTICAL_LONG_TESTS=OFF
       ctest --preset sanitize -j2 ;;
+    windows-installer)
+      # ./package.sh --windows, then install, start and uninstall under Wine
+      "$OPTICAL_ROOT/packaging/windows/install_test.sh" ;;
     *)
       echo "test.sh: no stage $1" >&2
       return 2 ;;

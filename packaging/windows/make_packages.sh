@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# ./package.sh --windows: the Windows packages of the programs of programs.txt,
+#   build/packages/optical-calculators-<version>-x64-setup.exe     (NSIS installer)
+#   build/packages/optical-calculators-<version>-x64-portable.zip  (the programs and LICENSE.txt)
+# from the windows preset's build (build/windows, mingw-w64, static: no DLL
+# goes with them). The programs are stripped copies in
+# build/windows-package/stage; the installer script is installer.nsi.
+# Prints the two paths on stdout; the build's output goes to stderr.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/common.sh"
+cd "$OPTICAL_ROOT"
+
+ensure_packages_for build windows-package
+build_targets windows "" "${OPTICAL_PROGRAMS[@]}"
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+[ -n "$version" ] || { echo "make_packages.sh: no project version in build/windows" >&2; exit 1; }
+version4="$(echo "$version.0.0.0" | cut -d. -f1-4)"
+work="$OPTICAL_ROOT/build/windows-package" stage="$OPTICAL_ROOT/build/windows-package/stage"
+out="$OPTICAL_ROOT/build/packages"
+setup="$out/optical-calculators-$version-x64-setup.exe"
+portable="$out/optical-calculators-$version-x64-portable.zip"
+rm -rf "$work"
+mkdir -p "$stage" "$out"
+rm -f "$out"/optical-calculators-*-x64-setup.exe "$out"/optical-calculators-*-x64-portable.zip
+
+# The programs as they ship: the build keeps its symbols, the packages do not.
+programs_nsh="$work/programs.nsh"
+echo '!macro ForEachProgram MACRO' > "$programs_nsh"
+for program in "${OPTICAL_PROGRAMS[@]}"; do
+  x86_64-w64-mingw32-strip -o "$stage/$program.exe" \
+    "build/windows/${OPTICAL_PROGRAM_DIRS[$program]}/$program.exe"
+  entry="packaging/desktop/${program,,}.desktop.in"
+  description="$(sed -n 's/^GenericName=//p' "$entry" | head -n 1 | tr -d '"$')"
+  echo "  !insertmacro \${MACRO} $program \"$description\"" >> "$programs_nsh"
+done
+echo '!macroend' >> "$programs_nsh"
+sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"  # CR LF, for Notepad and the licence page
+
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" \
+  -DPROGRAMS="$programs_nsh" -DICON="$OPTICAL_ROOT/packaging/windows/calculator.ico" \
+  -DOUTFILE="$setup" packaging/windows/installer.nsi >&2
+(cd "$stage" && zip -q -X -9 "$portable" "${OPTICAL_PROGRAMS[@]/%/.exe}" LICENSE.txt)
+
+echo "$setup"
+echo "$portable"
