@@ -87,14 +87,13 @@ class Desktop:
 
     def pixels(self, x, y, width, height):
         """The screen's pixels in the rectangle (clipped to the screen), as
-        rows of (r, g, b)."""
+        rows of bytes, three (r, g, b) a pixel."""
         x, y = max(x, 0), max(y, 0)
         width, height = min(width, self.width - x), min(height, self.height - y)
         data = subprocess.run(["/usr/bin/convert", f"xwd:{self.framebuffer()}", "-crop",
                                f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8", "rgb:-"],
                               capture_output=True, check=True, timeout=60).stdout
-        return [[tuple(data[(r * width + c) * 3:(r * width + c) * 3 + 3]) for c in range(width)]
-                for r in range(height)]
+        return [data[r * width * 3:(r + 1) * width * 3] for r in range(height)]
 
     def screenshot(self, path, rect=None):
         crop = ["-crop", "{2}x{3}+{0}+{1}".format(*rect), "+repage"] if rect else []
@@ -104,8 +103,25 @@ class Desktop:
 
 
 def find_windows(desk, caption):
-    found = desk.xdo("search", "--onlyvisible", "--name", f"^{caption}$")
-    return [int(w) for w in found.stdout.split()] if found.returncode == 0 else []
+    for _ in range(10):
+        found = desk.xdo("search", "--onlyvisible", "--name", f"^{caption}$")
+        if found.returncode == 0:
+            return [int(w) for w in found.stdout.split()]
+        if "X Error" not in found.stderr:
+            return []
+        # A window went away while xdotool looked at it (BadWindow): look again.
+    return []
+
+
+def active(desk, window):
+    """Whether the window manager has given the window the focus."""
+    return desk.xdo("getactivewindow").stdout.strip() == str(window)
+
+
+def shown(desk, window):
+    """Whether the window exists and is mapped on the screen."""
+    info = desk.run("xwininfo", "-id", str(window))
+    return info.returncode == 0 and "IsViewable" in info.stdout
 
 
 def find_window(desk, caption, app, timeout=30.0):

@@ -1,33 +1,43 @@
 #!/usr/bin/python3
 """A calculator on a real display, checked through the screen's pixels.
 
-  desktop_check.py PROGRAM CAPTION CALC_DRIVE ARTIFACT_DIR
+  desktop_check.py PROGRAM CAPTION CALC_DRIVE ARTIFACT_DIR [--wine PREFIX]
 
 Runs PROGRAM on a private Xvfb display with the openbox window manager and
 drives it with real key and mouse events (xdotool), as a person would:
   - the window appears captioned CAPTION at its designed outer rectangle
-    (frame included), which calc-drive reports from the form description;
+    (frame included), which calc-drive reports from the form description
+    (under Wine, where the window manager draws the frame: its client area
+    within the system's own frame, wine.py), and it has the focus;
   - a text that is no number in the first edit, then a mouse click on the
-    first button, shows the failure box, painted (icon, text, button: light
-    and dark pixels, not a black or empty area); Enter dismisses it; Enter
-    again shows it again, since the focus is back on the button; Enter
-    dismisses it, and the window takes input again;
+    first button, shows the failure box captioned CAPTION, painted (icon,
+    text, button: light and dark pixels, not a black or empty area, and the
+    red of the stop icon); Enter dismisses it; Enter again shows it again,
+    since the focus is back on the button; Enter dismisses it;
+  - from the keyboard: in the first edit, Tab up to the first button, then
+    Enter, shows the box; Enter dismisses it, and Enter shows it once more;
   - with the text put back, a click computes: the first memo shows lines;
-  - Ctrl+V and the context menu's Paste with an empty clipboard change no
-    edit and no memo; with text on the clipboard, Ctrl+V puts it in;
+  - Ctrl+V, Shift+Insert and the context menu's Paste with an empty
+    clipboard change no edit and no memo; with text on the clipboard, each
+    of them puts it into the first edit and the first memo;
   - the program lives throughout and still answers the window manager.
-Screenshots of the window and of the window with its box are kept in
-ARTIFACT_DIR as <CAPTION>-window.png and <CAPTION>-box.png.
+With --wine, PROGRAM and CALC_DRIVE are Windows programs, run under Wine in
+the prefix PREFIX (wine.py).
+Screenshots of the window, of the window with its box and of the window
+after the calculation are kept in ARTIFACT_DIR as <CAPTION>-window.png,
+<CAPTION>-box.png and <CAPTION>-computed.png, and the screen when a check
+fails as <CAPTION>-failed.png.
 """
 
-import json
+import argparse
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import (Desktop, answers_ping, client_origin, client_rect, find_window,
+from desktop import (Desktop, active, answers_ping, client_origin, client_rect, find_window,
                      find_windows, outer_rect)
+from programs import programs_on
 
 # Pixels that may differ between two looks at an unchanged window: a text
 # caret blinking in the focused field.
@@ -38,16 +48,18 @@ class Failed(Exception):
     pass
 
 
-def layout_of(calc_drive, caption):
-    answer = subprocess.run([calc_drive], input=json.dumps({"program": caption}) + "\n",
-                            capture_output=True, text=True, timeout=60,
-                            env={"QT_QPA_PLATFORM": "offscreen", "LC_ALL": "C"}).stdout
-    return json.loads(answer.splitlines()[0])
-
-
 def first_of(layout, kind):
     controls = [(c["tab"], name, c) for name, c in layout.items() if c["kind"] == kind]
     return min(controls)[1:] if controls else (None, None)
+
+
+def tabs_between(layout, start, end):
+    """How many Tab presses take the focus from control start to control
+    end: the controls that take the focus, in their tab order."""
+    order = [name for _, name in sorted((c["tab"], name) for name, c in layout.items()
+                                        if c["kind"] in ("edit", "memo", "button")
+                                        and c["enabled"] and c["tab"] is not None)]
+    return (order.index(end) - order.index(start)) % len(order)
 
 
 def wait_for(condition, seconds=5.0):
@@ -59,21 +71,35 @@ def wait_for(condition, seconds=5.0):
     return False
 
 
+def each_pixel(rows):
+    for row in rows:
+        for i in range(0, len(row), 3):
+            yield row[i], row[i + 1], row[i + 2]
+
+
 def difference(a, b):
-    return sum(1 for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if pa != pb)
+    """How many pixels differ between two looks at the same rectangle."""
+    return sum(sum(1 for i in range(0, len(ra), 3) if ra[i:i + 3] != rb[i:i + 3])
+               for ra, rb in zip(a, b) if ra != rb)
 
 
 def painted(pixels):
     """A painted box: mostly light background with dark text, not one colour."""
-    flat = [p for row in pixels for p in row]
+    flat = list(each_pixel(pixels))
     light = sum(1 for p in flat if min(p) > 200)
     dark = sum(1 for p in flat if max(p) < 90)
     return light > 0.4 * len(flat) and dark > 0.005 * len(flat)
 
 
+def stop_red(pixels):
+    """The red of the stop icon."""
+    return sum(1 for p in each_pixel(pixels) if p[0] > 150 and p[1] < 90 and p[2] < 90) > 30
+
+
 class Session:
-    def __init__(self, desk, app, window, caption, layout):
+    def __init__(self, desk, app, window, caption, layout, select_all):
         self.desk, self.app, self.window, self.layout = desk, app, window, layout
+        self.select_all = select_all
         self.caption = caption
         self.origin = client_origin(desk, window)
 
@@ -87,13 +113,31 @@ class Session:
 
     def click(self, control, button=1):
         x, y = self.centre(control)
-        self.desk.xdo("mousemove", str(x), str(y), "click", str(button))
+        self.desk.xdo("mousemove", str(x), str(y), "click", "--delay", "1", str(button))
         time.sleep(0.15)
 
+    def paste(self, control, *ways):
+        """Pastes into control, which has the focus, the ways given (PASTE_WAYS)
+        in turn."""
+        words = []
+        for way in ways:
+            if PASTE_WAYS[way] is None:  # the context menu at the control's centre
+                x, y = self.centre(control)
+                words += ["mousemove", str(x), str(y), "click", "--delay", "1", "3",
+                          "sleep", "0.25", "key", "p", "sleep", "0.05", "key", "Escape"]
+            else:
+                words += PASTE_WAYS[way]
+        self.desk.xdo(*words)
+        time.sleep(0.2)
+
     def keys(self, *keys):
-        for k in keys:
-            self.desk.xdo("key", "--delay", "20", k)
-            time.sleep(0.1)
+        self.desk.xdo("key", "--delay", "20", *keys)
+        time.sleep(0.1)
+
+    def replace_text(self, control, text):
+        self.click(control)
+        self.keys(*self.select_all)
+        self.type(text)
 
     def type(self, text):
         self.desk.xdo("type", "--delay", "20", "--", text)
@@ -112,8 +156,11 @@ class Session:
             raise Failed(f"no failure box after {how}")
         box = self.box()
         time.sleep(0.3)
-        if not painted(self.desk.pixels(*client_rect(self.desk, box))):
+        pixels = self.desk.pixels(*client_rect(self.desk, box))
+        if not painted(pixels):
             raise Failed(f"the failure box after {how} is not painted on the screen")
+        if not stop_red(pixels):
+            raise Failed(f"the failure box after {how} shows no stop icon")
         if artifact:
             wx, wy, ww, wh = outer_rect(self.desk, self.window)
             bx, by, bw, bh = outer_rect(self.desk, box)
@@ -126,45 +173,67 @@ class Session:
         time.sleep(0.5)  # the window manager gives the window back its focus
 
 
-def check(program, caption, calc_drive, artifacts):
-    layout = layout_of(calc_drive, caption)
+# The ways of pasting: their keys, or None for the context menu's Paste.
+PASTE_WAYS = {"Ctrl+V": ["key", "ctrl+v"], "Shift+Insert": ["key", "shift+Insert"],
+              "the context menu's Paste": None}
+
+
+def set_clipboard(desk, text):
+    subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                     env=desk.env).communicate(text.encode())
+
+
+def check(program, caption, calc_drive, artifacts, wine_prefix):
     desk = Desktop()
+    runner = None
+    app = None
     output = tempfile.TemporaryFile(mode="w+")
-    app = subprocess.Popen([program], env=desk.env, stdout=output, stderr=subprocess.STDOUT)
     try:
+        runner = programs_on(desk, wine_prefix)
+        layout = runner.layout(calc_drive, caption)
+        app = runner.start(program, output)
         window = find_window(desk, caption, app)
         if window is None:
             raise Failed("the window did not appear")
         designed = tuple(layout["window"]["rect"])
-        if not wait_for(lambda: outer_rect(desk, window) == designed):
-            raise Failed(f"the window stands at {outer_rect(desk, window)}, designed {designed}")
-        s = Session(desk, app, window, caption, layout["layout"])
+        if not wait_for(lambda: runner.placed_rect(window) == designed):
+            raise Failed(f"the window stands at {runner.placed_rect(window)}, designed {designed}")
+        # Input only once the window manager has activated the window: an
+        # activation that comes later may move the focus.
+        if not wait_for(lambda: active(desk, window)):
+            raise Failed("the window manager did not activate the window")
+        s = Session(desk, app, window, caption, layout["layout"], runner.select_all)
         time.sleep(0.5)
-        desk.screenshot(f"{artifacts}/{caption}-window.png", designed)
+        desk.screenshot(f"{artifacts}/{caption}-window.png", outer_rect(desk, window))
 
         edit_name, edit = first_of(s.layout, "edit")
         button_name, button = first_of(s.layout, "button")
         memo_name, memo = first_of(s.layout, "memo")
 
-        # A failure from the mouse, then from the keyboard on the button that
-        # keeps the focus.
-        s.click(edit)
-        s.keys("ctrl+a")
-        s.type("abc")
+        # A failure from the mouse; Enter on the button that keeps the focus
+        # raises it again.
+        s.replace_text(edit, "abc")
         s.click(button)
         s.expect_painted_box(f"a click on {button_name}", f"{artifacts}/{caption}-box.png")
         s.alive("the box from the mouse")
         s.keys("Return")
-        s.expect_painted_box(f"Enter on {button_name}")
-        s.alive("the box from the keyboard")
+        s.expect_painted_box(f"Enter on {button_name} after the box from the mouse")
+        s.alive("the box from Enter")
+
+        # A failure from the keyboard alone: Tab from the field to the button.
+        s.click(edit)
+        s.keys(*["Tab"] * tabs_between(s.layout, edit_name, button_name), "Return")
+        s.expect_painted_box(f"Tab to {button_name} and Enter")
+        s.keys("Return")
+        s.expect_painted_box(f"Enter on {button_name} after the box from the keyboard")
+        s.alive("the boxes from the keyboard")
 
         # The window takes input again and computes.
         x, y, w, h = memo["rect"]
         ox, oy = s.origin
         before = desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
-        s.click(edit)
-        s.keys("ctrl+a")
-        s.type(edit["text"])
+        s.replace_text(edit, edit["text"])
         s.click(button)
         time.sleep(0.5)
         if s.box() is not None:
@@ -173,42 +242,46 @@ def check(program, caption, calc_drive, artifacts):
         after = desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
         if difference(before, after) < 200:
             raise Failed(f"{memo_name} shows no computed lines")
+        desk.xdo("mousemove", "0", "0")  # the pointer out of the picture
+        time.sleep(0.2)
+        desk.screenshot(f"{artifacts}/{caption}-computed.png", outer_rect(desk, window))
 
-        # An empty clipboard: Ctrl+V and the context menu's Paste change nothing.
+        # An empty clipboard: no way of pasting changes anything.
         # (a new display's clipboard holds nothing, and nothing here copied)
         for name, control in s.layout.items():
             if control["kind"] not in ("edit", "memo") or not control["enabled"]:
                 continue
             s.click(control)
             look = s.window_pixels()
-            s.keys("ctrl+v")
-            s.alive(f"Ctrl+V into {name}")
-            s.click(control, button=3)
-            s.keys("p", "Escape")
-            s.alive(f"the context menu's Paste in {name}")
+            s.paste(control, *PASTE_WAYS)
+            s.alive(f"pasting into {name}")
             changed = difference(look, s.window_pixels())
             if changed > CARET_PIXELS:
                 raise Failed(f"pasting an empty clipboard into {name} changed {changed} pixels")
 
-        # Text on the clipboard arrives.
-        subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                         env=desk.env).communicate(b"9876")
-        for control in (edit, memo):
+        # Text on the clipboard arrives, by each way (a text of its own each
+        # time: the same text once more can look the same in a scrolled field).
+        for name, control in ((edit_name, edit), (memo_name, memo)):
             s.click(control)
-            s.keys("End")
-            look = s.window_pixels()
-            s.keys("ctrl+v")
-            time.sleep(0.2)
-            if difference(look, s.window_pixels()) <= CARET_PIXELS:
-                raise Failed("text on the clipboard did not arrive")
+            for way, text in zip(PASTE_WAYS, ("9876543210", "5432109876", "1357924680")):
+                set_clipboard(desk, text)
+                s.keys("End")
+                look = s.window_pixels()
+                s.paste(control, way)
+                if difference(look, s.window_pixels()) <= CARET_PIXELS:
+                    raise Failed(f"text on the clipboard did not arrive in {name} by {way}")
         s.alive("the pastes")
         if not answers_ping(desk, window):
             raise Failed("the window does not answer the window manager's ping")
+    except Failed:
+        desk.screenshot(f"{artifacts}/{caption}-failed.png")
+        raise
     finally:
-        if app.poll() is None:
+        if app is not None and app.poll() is None:
             app.terminate()
             app.wait(timeout=10)
+        if runner is not None:
+            runner.close()
         desk.close()
         output.seek(0)
         printed = output.read()
@@ -217,13 +290,17 @@ def check(program, caption, calc_drive, artifacts):
 
 
 def main():
-    program, caption, calc_drive, artifacts = sys.argv[1:5]
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    for name in ("program", "caption", "calc_drive", "artifacts"):
+        parser.add_argument(name)
+    parser.add_argument("--wine", metavar="PREFIX", default=None)
+    args = parser.parse_args()
     try:
-        check(program, caption, calc_drive, artifacts)
+        check(args.program, args.caption, args.calc_drive, args.artifacts, args.wine)
     except Failed as e:
-        print(f"desktop_check: {caption}: FAILED: {e}", file=sys.stderr)
+        print(f"desktop_check: {args.caption}: FAILED: {e}", file=sys.stderr)
         return 1
-    print(f"desktop_check: {caption}: window, box, memo and pastes as a person sees them")
+    print(f"desktop_check: {args.caption}: window, boxes, memo and pastes as a person sees them")
     return 0
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Random input on a real calculator window, as a restless person gives it.
 
-  monkey.py PROGRAM CAPTION [--events N] [--seed S] [--artifacts DIR]
+  monkey.py PROGRAM CAPTION [--events N] [--seed S] [--artifacts DIR] [--wine PREFIX]
 
 Starts PROGRAM on a private Xvfb display with the openbox window manager,
 waits for its window captioned CAPTION, and sends N real input events
@@ -9,11 +9,16 @@ through XTest (xdotool): key presses (Tab, Shift+Tab, Enter, Escape, Space,
 arrows, Home/End, the page keys, Backspace/Delete, Ctrl+A/C/X/V/Z), typed
 hostile texts, left and right clicks anywhere in the window's client area
 (context menus included), and Enter to dismiss boxes. It passes when the
-program is alive at the end, its window still answers the window manager's
-ping, and the program printed nothing of an exception that reached the event
-loop. A failing run prints its seed and the last events, so that
-  monkey.py PROGRAM CAPTION --events N --seed S
-replays it. The clipboard starts empty, as after a fresh login.
+program is alive at the end, its window is still on the screen and answers
+the window manager's ping (under Wine too: the window's thread answers it, so
+a program that hangs does not), and the program printed nothing of an
+exception that reached the event loop or of a crash. A failing run prints
+its seed and the last events, so that
+  monkey.py PROGRAM CAPTION [--wine PREFIX] --events N --seed S
+replays it: the same events, sent without waiting for the program, which
+may meet them in other states. The clipboard starts empty, as after a fresh
+login. With --wine, PROGRAM is a Windows program, run under Wine in the
+prefix PREFIX (wine.py).
 """
 
 import argparse
@@ -25,7 +30,8 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, answers_ping, find_window
+from desktop import Desktop, answers_ping, find_window, shown
+from programs import programs_on
 
 KEYS = ["Tab", "shift+Tab", "Return", "Escape", "space", "Left", "Right", "Up", "Down",
         "Home", "End", "Prior", "Next", "BackSpace", "Delete",
@@ -55,9 +61,11 @@ def command(window, event):
     if event[0] == "key":
         return ["key", "--delay", "1", event[1]]
     if event[0] == "type":
-        return ["type", "--delay", "1", "--", event[1]]
+        return ["type", "--delay", "0", "--", event[1]]
     _, button, x, y = event
-    return ["mousemove", "--window", str(window), str(x), str(y), "click", str(button)]
+    # (xdotool waits 100 ms after a click unless told a delay)
+    return ["mousemove", "--window", str(window), str(x), str(y), "click", "--delay", "1",
+            str(button)]
 
 
 # Events sent in one xdotool call: the program's life is checked after each.
@@ -71,6 +79,7 @@ def main():
     parser.add_argument("--events", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--artifacts", default=None)
+    parser.add_argument("--wine", metavar="PREFIX", default=None)
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
     rng = random.Random(seed)
@@ -78,10 +87,12 @@ def main():
 
     desk = Desktop()
     output = tempfile.TemporaryFile(mode="w+")
-    app = subprocess.Popen([args.program], env=desk.env, stdout=output, stderr=subprocess.STDOUT)
+    runner = app = None
     last = collections.deque(maxlen=25)
     failure = None
     try:
+        runner = programs_on(desk, args.wine)
+        app = runner.start(args.program, output)
         window = find_window(desk, args.caption, app)
         if window is None:
             failure = "the window did not appear"
@@ -110,32 +121,37 @@ def main():
                 time.sleep(0.3)
                 if app.poll() is not None:
                     failure = f"the program ended (exit status {app.returncode})"
+                elif not shown(desk, window):
+                    failure = "the window is gone from the screen"
                 elif not answers_ping(desk, window):
                     failure = "the window does not answer the window manager's ping"
         if args.artifacts and app.poll() is None:
+            time.sleep(1)  # the program works off the last events before the picture
             os.makedirs(args.artifacts, exist_ok=True)
             shot = os.path.join(args.artifacts, f"{args.caption}-monkey.png")
             desk.screenshot(shot)
     finally:
-        if app.poll() is None:
+        if app is not None and app.poll() is None:
             app.terminate()
             try:
                 app.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 app.kill()
+        if runner is not None:
+            runner.close()
         desk.close()
     output.seek(0)
     printed = output.read()
     if failure is None:
-        for mark in FATAL_OUTPUT:
+        for mark in FATAL_OUTPUT + list(runner.fatal_output):
             if mark in printed:
                 failure = f"the program printed {mark!r}"
     if failure is None:
         print(f"monkey: {args.caption} lived through {args.events} events")
         return 0
     print(f"monkey: FAILED: {failure}", file=sys.stderr)
-    print(f"monkey: replay with: {sys.argv[0]} {args.program} {args.caption} "
-          f"--events {args.events} --seed {seed}", file=sys.stderr)
+    replay = " ".join([sys.argv[0], args.program, args.caption] + runner.replay_options())
+    print(f"monkey: replay with: {replay} --events {args.events} --seed {seed}", file=sys.stderr)
     print("monkey: the last events:", file=sys.stderr)
     for i, event in last:
         print(f"  {i}: {event}", file=sys.stderr)

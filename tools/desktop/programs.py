@@ -1,0 +1,50 @@
+"""How the tests on a real display start a program and learn its designed
+window: a Linux program runs as it is and calc-drive reports its design;
+a Windows program runs under Wine (wine.py).
+"""
+
+import json
+import subprocess
+
+from desktop import outer_rect
+
+
+class Native:
+    """A program of this system, on the private desktop."""
+
+    # Keys that select all of an edit field's text.
+    select_all = ("ctrl+a",)
+    # What a program prints when it dies badly, beyond the monkey's own list.
+    fatal_output = ()
+
+    def __init__(self, desk):
+        self.desk = desk
+
+    def layout(self, calc_drive, caption):
+        """calc-drive's answer for the program: its window and its controls."""
+        answer = subprocess.run([calc_drive], input=json.dumps({"program": caption}) + "\n",
+                                capture_output=True, text=True, timeout=60,
+                                env={"QT_QPA_PLATFORM": "offscreen", "LC_ALL": "C"}).stdout
+        return json.loads(answer.splitlines()[0])
+
+    def start(self, program, output):
+        return subprocess.Popen([program], env=self.desk.env, stdout=output,
+                                stderr=subprocess.STDOUT)
+
+    def placed_rect(self, window):
+        """The window's outer rectangle, to hold against the designed one."""
+        return outer_rect(self.desk, window)
+
+    def replay_options(self):
+        return []
+
+    def close(self):
+        pass
+
+
+def programs_on(desk, wine_prefix=None):
+    """The way to run programs on desk: under Wine in wine_prefix if given."""
+    if wine_prefix is None:
+        return Native(desk)
+    from wine import Wine
+    return Wine(desk, wine_prefix)
