@@ -30,64 +30,8 @@ void CentreOnMonitorOf(HWND box, HWND owner) {
 Application::Application(std::string title) : app::Application(std::move(title)) { g_instance = this; }
 
 Application::~Application() {
-  if (window_ != nullptr) DestroyWindow(window_);
   if (g_instance == this) g_instance = nullptr;
 }
-
-LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  constexpr UINT kActivateMain = WM_APP + 1;
-  Application* app = g_instance;
-  if (app == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  switch (message) {
-    case WM_SIZE:
-      // Restored from its taskbar button: the main window shows again.
-      if (wparam == SIZE_RESTORED && app->minimized_) {
-        app->minimized_ = false;
-        if (IsWindow(app->main_)) ShowWindow(app->main_, SW_SHOW);
-        PostMessageW(window, kActivateMain, 0, 0);
-      }
-      break;
-    case WM_ACTIVATE:
-      if (LOWORD(wparam) != WA_INACTIVE) PostMessageW(window, kActivateMain, 0, 0);
-      break;
-    case kActivateMain:
-      if (IsWindow(app->main_) && IsWindowVisible(app->main_) && IsWindowEnabled(app->main_)) {
-        SetActiveWindow(app->main_);
-      }
-      return 0;
-    default:
-      break;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
-HWND Application::Window() {
-  if (window_ != nullptr) return window_;
-  static const ATOM registered = [] {
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = WindowProc;
-    c.hInstance = GetModuleHandleW(nullptr);
-    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(1));
-    c.lpszClassName = L"OpticalCalculatorApplication";
-    return RegisterClassExW(&c);
-  }();
-  (void)registered;
-  const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  window_ = CreateWindowExW(0, L"OpticalCalculatorApplication", Wide(Title()).c_str(),
-                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), nullptr);
-  ShowWindow(window_, SW_SHOWNOACTIVATE);
-  return window_;
-}
-
-void Application::Minimize() {
-  minimized_ = true;
-  if (IsWindow(main_)) ShowWindow(main_, SW_HIDE);
-  ShowWindow(Window(), SW_MINIMIZE);
-}
-
-void Application::ShowTitle() { SetWindowTextW(Window(), Wide(Title()).c_str()); }
 
 Application* Application::Instance() { return g_instance; }
 

@@ -80,10 +80,9 @@ CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app,
   RegisterWindowClass(WindowProc);
   const form::FormDescription& d = Description();
   const form::Rect& outer = d.outer;
-  app_.ShowTitle();
   window_ = CreateWindowExW(0, kWindowClass, Wide(d.caption).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left,
-                            outer.top, outer.width, outer.height, app_.Window(), nullptr,
+                            outer.top, outer.width, outer.height, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   Build();
 }
@@ -140,7 +139,6 @@ void CalculatorWindow::Build() {
 }
 
 void CalculatorWindow::Show(int show_command) {
-  app_.SetMainWindow(window_);
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
@@ -262,17 +260,27 @@ LRESULT CalculatorWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SIZE:
       UpdateScrollBars();
       return 0;
+    // The control that had the focus when the window was left has it again
+    // when the window is activated again.
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && GetParent(focus) == window) last_focus_ = focus;
+      } else if (last_focus_ != nullptr && IsWindow(last_focus_) && HIWORD(wparam) == 0) {
+        SetFocus(last_focus_);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (last_focus_ != nullptr && IsWindow(last_focus_)) {
+        SetFocus(last_focus_);
+        return 0;
+      }
+      break;
     case WM_HSCROLL:
     case WM_VSCROLL:
       Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
       return 0;
-    case WM_SYSCOMMAND:
-      // The program goes to its taskbar button.
-      if ((wparam & 0xFFF0) == SC_MINIMIZE) {
-        app_.Minimize();
-        return 0;
-      }
-      break;
     case WM_SETTINGCHANGE:
       if (lparam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
         startup_.SettingsChanged();

@@ -91,38 +91,6 @@ TEST_F(Win32Window, ScrollBarsAppearWhenTheClientIsSmallerThanTheControls) {
   EXPECT_EQ(driver_.Layout()[0].rect, (form::Rect{80, 60, 125, 28})) << "controls keep place and size";
 }
 
-TEST_F(Win32Window, TheTaskbarButtonShowsTheApplicationTitleNotTheCaption) {
-  const HWND owner = GetWindow(driver_.Window().Handle(), GW_OWNER);
-  ASSERT_NE(owner, nullptr);
-  wchar_t text[64] = {};
-  GetWindowTextW(owner, text, 64);
-  EXPECT_STREQ(text, L"Vandrel");
-  EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr) << "the button's window is unowned";
-  EXPECT_EQ(GetWindowLongPtrW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
-
-  Application& app = *Application::Instance();
-  app.SetTitle("vandrel");  // as from a file named vandrel.old.exe
-  const auto form = form::FindProgram("Vandrel")->make();
-  const CalculatorWindow renamed(*form, app, testing::Steps(), false);
-  GetWindowTextW(owner, text, 64);
-  EXPECT_STREQ(text, L"vandrel");
-  GetWindowTextW(renamed.Handle(), text, 64);
-  EXPECT_STREQ(text, L"Vandrel") << "the caption stays";
-}
-
-TEST_F(Win32Window, MinimizingTheWindowMinimizesTheProgramToItsButton) {
-  const HWND window = driver_.Window().Handle();
-  const HWND owner = GetWindow(window, GW_OWNER);
-  SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  Settle();
-  EXPECT_TRUE(IsIconic(owner));
-  EXPECT_FALSE(IsWindowVisible(window));
-  ShowWindow(owner, SW_RESTORE);
-  Settle();
-  EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(GetActiveWindow(), window);
-}
-
 TEST_F(Win32Window, ReadsTheUsersSeparatorAgainWhenWindowsAnnouncesAChange) {
   const HWND window = driver_.Window().Handle();
   const char32_t users = DecimalSeparator();

@@ -30,22 +30,6 @@ class Application : public app::Application {
     observer_ = std::move(observer);
   }
 
-  // The application window: never seen itself (no size), it owns the
-  // calculator's window and carries the taskbar button, labelled with the
-  // application title rather than the window's caption. Minimizing the
-  // calculator's window minimizes it, and so the program to its button.
-  // Made on first use; ShowTitle() puts the current title on it.
-  HWND Window();
-  void ShowTitle();
-
-  // The calculator's window, which takes the activation whenever the
-  // application window gets it (from its taskbar button).
-  void SetMainWindow(HWND window) { main_ = window; }
-
-  // Minimizes the program to its taskbar button: the main window hides, the
-  // application window minimizes; restoring that shows the main window again.
-  void Minimize();
-
   // The application object of the process, if one exists.
   static Application* Instance();
 
@@ -54,11 +38,7 @@ class Application : public app::Application {
 
  private:
   static LRESULT CALLBACK BoxHook(int code, WPARAM wparam, LPARAM lparam);
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-  HWND window_ = nullptr;
-  HWND main_ = nullptr;
-  bool minimized_ = false;
   std::function<void(HWND)> observer_;
   HWND active_before_box_ = nullptr;
   HHOOK box_hook_ = nullptr;

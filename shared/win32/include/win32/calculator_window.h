@@ -83,6 +83,7 @@ class CalculatorWindow : public app::WindowView {
   std::vector<std::string> names_by_id_;  // control id - kFirstId -> name
   int extent_width_ = 0, extent_height_ = 0;  // the controls' right and bottom
   int scroll_x_ = 0, scroll_y_ = 0;
+  HWND last_focus_ = nullptr;  // the focused control when the window was left
 };
 
 }  // namespace optics::win32
