@@ -12,14 +12,16 @@ mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 [ -f "$WINEPREFIX/.optical-ready" ] && exit 0
-wineboot -i >/dev/null 2>&1
-wineserver -p >/dev/null 2>&1 || true
-reg() { wine reg "$@" >/dev/null 2>&1; }
+# The lock's descriptor is closed for Wine: a server started here lives on,
+# and would hold the lock for as long as it runs.
+wineboot -i >/dev/null 2>&1 9>&-
+wineserver -p >/dev/null 2>&1 9>&- || true
+reg() { wine reg "$@" >/dev/null 2>&1 9>&-; }
 reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ /d IPAPGothic /f
 reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS PGothic' /t REG_SZ /d IPAPGothic /f
 reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
     /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f
-wineserver -w 2>/dev/null || true
-wineserver -p >/dev/null 2>&1 || true
+wineserver -w 2>/dev/null 9>&- || true
+wineserver -p >/dev/null 2>&1 9>&- || true
 touch "$WINEPREFIX/.optical-ready"
