@@ -10,9 +10,15 @@
 #                        extended arithmetic (build/soft); that arithmetic
 #                        compiled where long double is a double
 #                        (build/soft-ld64, not run); the Qt-free tests
-#                        cross-built for aarch64 under qemu; and the whole
-#                        suite under AddressSanitizer and
+#                        cross-built for aarch64 under qemu; the Windows
+#                        build under Wine (its tests, and its probes held
+#                        against the Linux ones); and the whole suite
+#                        under AddressSanitizer and
 #                        UndefinedBehaviorSanitizer
+#   ./test.sh --stage NAME[,NAME...]
+#                        only the stages named (as --all names them:
+#                        release, debug-numeric, soft, soft-ld64, aarch64,
+#                        windows, sanitize, windows-installer)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
@@ -26,23 +32,31 @@ cd "$OPTICAL_ROOT"
 
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
-ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 sanitize windows-installer)
+ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 windows sanitize windows-installer)
 
 usage() {
-  echo "usage: ./test.sh [--all] [--long] | --fuzz | --package" >&2
+  echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
   exit 2
 }
 
 stages=(release)
 long=OFF
-for arg in "$@"; do
-  case "$arg" in
+while [ $# -gt 0 ]; do
+  case "$1" in
     --all) stages=("${ALL_STAGES[@]}") ;;
+    --stage)
+      [ $# -ge 2 ] || usage
+      IFS=, read -r -a stages <<<"$2"
+      for stage in "${stages[@]}"; do
+        [[ " ${ALL_STAGES[*]} " == *" $stage "* ]] || { echo "test.sh: no stage $stage" >&2; usage; }
+      done
+      shift ;;
     --long) long=ON ;;
     --fuzz) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/fuzz/run.sh" ;;
     --package) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/packaging/package_test.sh" ;;
     *) usage ;;
   esac
+  shift
 done
 
 # run_stage NAME: installs what the stage needs, builds its preset and runs
@@ -72,6 +86,22 @@ run_stage() {
       ensure_locale de_DE.UTF-8
       build_preset aarch64 -DOPTICAL_LONG_TESTS=$long
       ctest --preset aarch64 -j2 ;;
+    windows)
+      # The Windows build under Wine, in a fresh prefix with a persistent
+      # wineserver, on a private Xvfb with openbox; all of it ends with the
+      # stage, failed or not. The Linux probes are built for the tests that
+      # hold the Windows ones against them.
+      ensure_packages_for build gui windows desktop-tests
+      build_preset windows
+      build_targets release GUI numtext_probe calc_drive
+      (
+        source "$OPTICAL_ROOT/scripts/wine-session.sh"
+        export WINEPREFIX="$OPTICAL_ROOT/build/windows/wine-prefix"
+        trap wine_session_stop EXIT
+        trap 'exit 130' INT TERM
+        wine_session_start --fresh --display
+        ctest --preset windows -j2
+      ) ;;
     sanitize)
       ensure_packages_for build gui tests desktop-tests sanitize
       ensure_locale de_DE.UTF-8

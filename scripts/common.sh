@@ -34,6 +34,9 @@ declare -A OPTICAL_PACKAGES=(
   [aarch64]="g++-aarch64-linux-gnu qemu-user"
   # and its tests: their libraries, of the arm64 architecture, and the locales
   [aarch64-tests]="libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64 locales"
+  # the Windows cross build (mingw-w64, posix threads) and Wine to run it;
+  # GoogleTest's sources for its tests, NSIS for its installer
+  [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest nsis"
   # the sanitizer build: GCC brings its run-time libraries itself
   [sanitize]=""
   # libFuzzer

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comma_locale.h"
 #include "json_lines/json_lines.h"
 
 namespace {
@@ -123,8 +124,8 @@ TEST(JsonLines, OfTwoMembersOfOneNameTheFirstIsFound) {
 // nlohmann reads numbers with the C library's decimal point.
 TEST(JsonLines, FloatTextsOfIntegersAreIntegersInACommaLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this machine";
+  if (std::setlocale(LC_ALL, optics::testing::kCommaLocale) == nullptr) {
+    GTEST_SKIP() << "the locale " << optics::testing::kCommaLocale << " is not on this machine";
   }
   const std::string written = WriteJsonLine(ReadJsonLine("[7.0,70e-1,7.5]"));
   std::setlocale(LC_ALL, saved.c_str());

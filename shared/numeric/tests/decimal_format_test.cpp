@@ -10,6 +10,7 @@
 
 #include "numeric/decimal.h"
 #include "numeric/fpu_environment.h"
+#include "comma_locale.h"
 #include "test_support.h"
 
 namespace optics {
@@ -116,8 +117,8 @@ TEST(FloatToStr, CommaSeparator) {
 
 TEST(FloatToStr, TheProcessLocaleChangesNothing) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this machine";
+  if (std::setlocale(LC_ALL, optics::testing::kCommaLocale) == nullptr) {
+    GTEST_SKIP() << "the locale " << optics::testing::kCommaLocale << " is not on this machine";
   }
   EXPECT_EQ(FloatToStr(1234567.8, U'.'), "1234567.8");
   EXPECT_EQ(FloatToStrF(-3.1e-25, FloatFormat::ffGeneral, 7, 6, U'.'), "-3.1E-25");

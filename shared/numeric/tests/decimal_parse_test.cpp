@@ -8,6 +8,7 @@
 
 #include "numeric/decimal.h"
 #include "numeric/fpu_environment.h"
+#include "comma_locale.h"
 #include "test_support.h"
 
 namespace optics {
@@ -156,8 +157,8 @@ TEST(StrToFloat, ReadsTheProcessWideSeparator) {
 
 TEST(StrToFloat, TheProcessLocaleChangesNothing) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this machine";
+  if (std::setlocale(LC_ALL, optics::testing::kCommaLocale) == nullptr) {
+    GTEST_SKIP() << "the locale " << optics::testing::kCommaLocale << " is not on this machine";
   }
   EXPECT_EQ(Hex(Stored(StrToFloat("5.876471", U'.'))), Hex(0x1.781819d2391d6p+2));
   EXPECT_THROW((void)StrToFloat("1,5", U'.'), EConvertError);

@@ -88,7 +88,7 @@ Win32WindowDriver::Win32WindowDriver(Application& app, const app::Startup& start
   });
   window_ = std::make_unique<CalculatorWindow>(*form_, app_, startup, false);
   window_->Show(SW_SHOWNORMAL);
-  Pump();
+  PumpUntilQuiet();
 }
 
 Win32WindowDriver::~Win32WindowDriver() {
@@ -106,6 +106,22 @@ void Win32WindowDriver::Pump() {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+  }
+}
+
+// Under Wine a window manager places the new window, and its answer arrives
+// a moment after ShowWindow: the window was seen at (-4,-23), where its
+// client area would be at the screen's corner, for a few milliseconds before
+// it moved to its place, when other windows kept the manager busy. The
+// window is read once its messages have stopped coming for a while (on
+// Windows, where nothing moves it, this costs the quiet time alone).
+void Win32WindowDriver::PumpUntilQuiet() {
+  constexpr DWORD kQuietMs = 50, kMostMs = 2000;
+  const ULONGLONG start = GetTickCount64();
+  Pump();
+  while (GetTickCount64() - start < kMostMs &&
+         MsgWaitForMultipleObjects(0, nullptr, FALSE, kQuietMs, QS_ALLINPUT) != WAIT_TIMEOUT) {
+    Pump();
   }
 }
 

@@ -21,7 +21,9 @@ namespace optics::win32 {
 class Win32WindowDriver : public driver::WindowDriver {
  public:
   // Creates the program's window fresh, in its start state, shown at its
-  // designed place; the application title becomes the program's name.
+  // designed place, and returns once the window system has placed it (no
+  // message for 50 ms; 2 s at most); the application title becomes the
+  // program's name.
   Win32WindowDriver(Application& app, const app::Startup& startup, const form::ProgramEntry& program);
   ~Win32WindowDriver() override;
 
@@ -39,6 +41,7 @@ class Win32WindowDriver : public driver::WindowDriver {
  private:
   void BeginStep();
   void Pump();
+  void PumpUntilQuiet();
   void PressKey(unsigned virtual_key, bool shift);
 
   Application& app_;
