@@ -258,7 +258,13 @@ LRESULT CalculatorWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnCommand(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_SIZE:
-      UpdateScrollBars();
+      // A minimized window is the program's taskbar button, labelled with
+      // the application title; restored, it shows its caption again.
+      if ((wparam == SIZE_MINIMIZED) != minimized_) {
+        minimized_ = wparam == SIZE_MINIMIZED;
+        SetWindowTextW(window, Wide(minimized_ ? app_.Title() : Description().caption).c_str());
+      }
+      if (!minimized_) UpdateScrollBars();
       return 0;
     // The control that had the focus when the window was left has it again
     // when the window is activated again.

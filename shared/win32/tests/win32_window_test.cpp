@@ -1,7 +1,7 @@
 // What the Win32 controls of the windows add to the behaviour every front end
 // shares (shared/driver/tests): the focused button drawn as the default, a
 // line break in a memo, the scroll bars, no length limit, the window that
-// Escape does not close, and the separator read again when Windows announces
+// Escape does not close, the title on the minimized window, and the separator read again when Windows announces
 // a change of the user's settings.
 #include <windows.h>
 
@@ -89,6 +89,26 @@ TEST_F(Win32Window, ScrollBarsAppearWhenTheClientIsSmallerThanTheControls) {
   ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &info));
   EXPECT_EQ(info.nPos, 8 + client.bottom * 9 / 10);
   EXPECT_EQ(driver_.Layout()[0].rect, (form::Rect{80, 60, 125, 28})) << "controls keep place and size";
+}
+
+TEST_F(Win32Window, MinimizedItIsLabelledWithTheApplicationTitle) {
+  // Renamed to vandrel.old.exe, the program's title is "vandrel".
+  Application& app = *Application::Instance();
+  const std::string title = app.Title();
+  app.SetTitle("vandrel");
+  const HWND window = driver_.Window().Handle();
+  const auto text = [&] {
+    wchar_t buffer[64] = {};
+    GetWindowTextW(window, buffer, 64);
+    return std::wstring(buffer);
+  };
+  ShowWindow(window, SW_MINIMIZE);
+  Settle();
+  EXPECT_EQ(text(), L"vandrel");
+  ShowWindow(window, SW_RESTORE);
+  Settle();
+  EXPECT_EQ(text(), L"Vandrel");
+  app.SetTitle(title);
 }
 
 TEST_F(Win32Window, ReadsTheUsersSeparatorAgainWhenWindowsAnnouncesAChange) {

@@ -84,6 +84,7 @@ class CalculatorWindow : public app::WindowView {
   int extent_width_ = 0, extent_height_ = 0;  // the controls' right and bottom
   int scroll_x_ = 0, scroll_y_ = 0;
   HWND last_focus_ = nullptr;  // the focused control when the window was left
+  bool minimized_ = false;  // meanwhile its text is the application title
 };
 
 }  // namespace optics::win32
