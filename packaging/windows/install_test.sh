@@ -163,6 +163,11 @@ for program in "${OPTICAL_PROGRAMS[@]}"; do
     *) fail "$program's window belongs to '$command_line'" ;;
   esac
   prefix_pids "$program.exe" | grep -qx "$pid" || fail "process $pid is not found as $program.exe of this prefix"
+  # Wine sets the icon a moment after the window has its name.
+  for _ in $(seq 50); do
+    xprop -notype -id "$window" 32c _NET_WM_ICON 2>/dev/null | grep -q '= ' && break
+    sleep 0.1
+  done
   xprop -notype -id "$window" 32c _NET_WM_ICON |
     python3 packaging/windows/check_window_icon.py packaging/windows/calculator.ico ||
     fail "$program's window icon"
