@@ -84,11 +84,11 @@ run_stage() {
       build_preset soft-ld64 ;;
     wasm)
       # The WebAssembly build (emscripten), its tests under Node.js. The
-      # Linux probe is built for the test that holds the WebAssembly one
-      # against it.
+      # Linux probe on the same arithmetic (build/soft) is built for the test
+      # that holds the WebAssembly one against it.
       ensure_packages_for build wasm
       build_preset wasm
-      build_targets release "" numtext_probe
+      build_targets soft "" numtext_probe
       ctest --preset wasm -j2 ;;
     aarch64)
       ensure_packages_for build aarch64 aarch64-tests
