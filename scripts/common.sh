@@ -37,6 +37,10 @@ declare -A OPTICAL_PACKAGES=(
   # the Windows cross build (mingw-w64, posix threads) and Wine to run it;
   # GoogleTest's sources for its tests, NSIS for its installer
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest nsis"
+  # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
+  # optimiser) and Node.js to run its programs; GoogleTest's sources for its
+  # tests, Python for the test that holds its probe against the Linux one
+  [wasm]="emscripten node-acorn nodejs googletest python3"
   # the sanitizer build: GCC brings its run-time libraries itself
   [sanitize]=""
   # libFuzzer
