@@ -1,0 +1,75 @@
+# The static site in OPTICAL_WEB_SITE_DIR, written by the target web_site:
+#   index.html                the calculators to choose from (programs.txt)
+#   <Program>.html            one page per program, from site/calculator.html.in
+#   <Program>.form.json       its window, exported from the C++ description
+#   optical_calculators.mjs/.wasm   the module all pages share
+#   *.mjs, *.css              the pages' scripts and styles (site/)
+#   manifest.webmanifest, icon.svg, icon-192.png, icon-512.png
+#   sw.js                     the service worker, listing all of the above
+# Every path in the site is relative: the folder can be copied to any host.
+set(site ${OPTICAL_WEB_SITE_DIR})
+file(MAKE_DIRECTORY ${site})
+set(source ${CMAKE_CURRENT_SOURCE_DIR}/site)
+set(tools ${CMAKE_CURRENT_SOURCE_DIR}/site_tools)
+set(site_files "")  # relative to the site, for the service worker
+set(outputs "")
+
+macro(optical_site_copy from name)
+  add_custom_command(OUTPUT ${site}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${site}/${name}
+    DEPENDS ${from} ${ARGN})
+  list(APPEND site_files ${name})
+  list(APPEND outputs ${site}/${name})
+endmacro()
+
+foreach(file calculator.css index.css page.mjs window_dom.mjs failure_box.mjs page_keys.mjs
+             module_bridge.mjs offline.mjs manifest.webmanifest)
+  optical_site_copy(${source}/${file} ${file})
+endforeach()
+
+# The module and its loader (the .wasm is written beside the loader by the
+# same link).
+set(module_files ${site}/optical_calculators.mjs ${site}/optical_calculators.wasm)
+add_custom_command(OUTPUT ${module_files}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:optical_calculators>
+          $<TARGET_FILE_DIR:optical_calculators>/optical_calculators.wasm ${site}
+  DEPENDS optical_calculators)
+list(APPEND site_files optical_calculators.mjs optical_calculators.wasm)
+list(APPEND outputs ${module_files})
+
+# One page and one description per program, and the index that leads to them.
+set(pages ${CMAKE_CURRENT_BINARY_DIR}/pages)
+set(OPTICAL_WEB_PROGRAM_LINKS "")
+foreach(program IN LISTS OPTICAL_PROGRAMS)
+  set(OPTICAL_WEB_PROGRAM)
+  set(OPTICAL_WEB_PROGRAM ${program})
+  configure_file(${source}/calculator.html.in ${pages}/${program}.html @ONLY)
+  optical_site_copy(${pages}/${program}.html ${program}.html)
+  string(APPEND OPTICAL_WEB_PROGRAM_LINKS
+    "  <li><a href=\"${program}.html\"><img src=\"icon.svg\" alt=\"\">${program}</a></li>\n")
+  add_custom_command(OUTPUT ${site}/${program}.form.json
+    COMMAND ${OPTICAL_NODE} $<TARGET_FILE:site_export> form ${program} > ${site}/${program}.form.json
+    DEPENDS site_export)
+  list(APPEND site_files ${program}.form.json)
+  list(APPEND outputs ${site}/${program}.form.json)
+endforeach()
+configure_file(${source}/index.html.in ${pages}/index.html @ONLY)
+optical_site_copy(${pages}/index.html index.html)
+
+# The icons, from the design the window icon has on every front end.
+set(icon_files icon.svg icon-192.png icon-512.png)
+list(TRANSFORM icon_files PREPEND ${site}/ OUTPUT_VARIABLE icon_outputs)
+add_custom_command(OUTPUT ${icon_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+  COMMAND ${OPTICAL_NODE} $<TARGET_FILE:site_export> icon > ${CMAKE_CURRENT_BINARY_DIR}/icon.json
+  COMMAND ${OPTICAL_NODE} ${tools}/write_icons.mjs ${CMAKE_CURRENT_BINARY_DIR}/icon.json ${site} 192 512
+  DEPENDS site_export ${tools}/write_icons.mjs)
+list(APPEND site_files ${icon_files})
+list(APPEND outputs ${icon_outputs})
+
+# The service worker last: it lists and versions everything above.
+add_custom_command(OUTPUT ${site}/sw.js
+  COMMAND ${OPTICAL_NODE} ${tools}/write_service_worker.mjs ${source}/sw.js.in ${site} ${site_files}
+  DEPENDS ${outputs} ${source}/sw.js.in ${tools}/write_service_worker.mjs)
+
+add_custom_target(web_site ALL DEPENDS ${outputs} ${site}/sw.js)

@@ -1,0 +1,26 @@
+// The calculators' WebAssembly module as the page uses it: loads the one
+// module every page shares, hands it the page object its imports call
+// (src/page_imports.js), and wraps its exports (src/calculator_exports.cpp).
+//   const calculator = await loadCalculator(page);
+//   calculator.start('Vandrel', '/Vandrel.html') -> true
+//   calculator.click('Button1')
+import createCalculatorModule from './optical_calculators.mjs';
+
+export async function loadCalculator(page) {
+  const module = await createCalculatorModule({ page });
+  const call = (name, returns, types, args) => module.ccall(name, returns, types, args);
+  return {
+    start: (program, pagePath) =>
+      call('optical_start', 'number', ['string', 'string'], [program, pagePath]) === 1,
+    click: (button) => call('optical_click', null, ['string'], [button]),
+    memoChanged: (memo) => call('optical_memo_changed', null, ['string'], [memo]),
+    // current: the focused control's name, '' when none has the focus.
+    tab: (current, forward) => call('optical_tab', null, ['string', 'number'], [current, forward ? 1 : 0]),
+    settingsChanged: () => call('optical_settings_changed', null, [], []),
+    title: () => call('optical_title', 'string', [], []),
+    decimalSeparator: () =>
+      String.fromCodePoint(call('optical_decimal_separator', 'number', [], []) >>> 0),
+    // [[name, hex of the double's bits], ...] in declaration order.
+    fields: () => JSON.parse(call('optical_fields', 'string', [], [])),
+  };
+}

@@ -1,0 +1,114 @@
+// Draws a calculator's window from its description (<Program>.form.json,
+// exported from the C++ description at build time): the frame at its
+// designed outer rectangle with its caption bar, and every control at its
+// designed place in the client area. CSS pixels are 1/96 inch, so the
+// designed pixels map one to one.
+//   buildWindow(description) -> Map { "Edit1" => <input id="Edit1" data-kind="edit">, ... }
+const ELEMENTS = {
+  label: () => document.createElement('div'),
+  edit: () => Object.assign(document.createElement('input'), { type: 'text' }),
+  memo: () => document.createElement('textarea'),
+  button: () => Object.assign(document.createElement('button'), { type: 'button' }),
+  richedit: () => document.createElement('div'),
+};
+
+function placeAt(element, rect) {
+  Object.assign(element.style, {
+    left: `${rect.left}px`,
+    top: `${rect.top}px`,
+    width: `${rect.width}px`,
+    height: `${rect.height}px`,
+  });
+}
+
+// What a screen reader announces: the description's accessible name and
+// description (a button or label without one is announced by its text).
+function describe(element, control) {
+  if (control.accessible_name) element.setAttribute('aria-label', control.accessible_name);
+  const text = control.accessible_description;
+  if (!text) return;
+  element.setAttribute('aria-description', text);
+  const note = Object.assign(document.createElement('span'), {
+    id: `${control.name}-description`,
+    hidden: true,
+    textContent: text,
+  });
+  element.after(note);
+  element.setAttribute('aria-describedby', note.id);
+}
+
+function makeControl(control) {
+  const element = ELEMENTS[control.kind]();
+  element.id = control.name;
+  element.dataset.kind = control.kind;
+  element.style.fontSize = `${control.font_px}px`;
+  placeAt(element, control.rect);
+  switch (control.kind) {
+    case 'label': {
+      // The caption in a span of its own, so that a caption wider than the
+      // designed width can be narrowed without changing the label's box.
+      const caption = document.createElement('span');
+      caption.textContent = control.text;
+      element.append(caption);
+      break;
+    }
+    case 'edit':
+    case 'memo':
+      element.value = control.text;
+      element.spellcheck = false;
+      element.autocomplete = 'off';
+      break;
+    case 'button':
+      element.textContent = control.text;
+      break;
+    case 'richedit':
+      // A fixed note: not focusable, selectable or editable.
+      element.textContent = control.text;
+      element.setAttribute('aria-disabled', 'true');
+      break;
+  }
+  if (!control.enabled && control.kind !== 'label' && control.kind !== 'richedit') {
+    element.disabled = true;
+  }
+  element.tabIndex = control.focusable ? 0 : -1;
+  return element;
+}
+
+// A caption that the face standing in for the designed one sets wider than
+// the designed width is narrowed to fit; its height stays as designed.
+export function fitCaptions(controls) {
+  for (const element of controls.values()) {
+    if (element.dataset.kind !== 'label') continue;
+    const caption = element.firstElementChild;
+    caption.style.transform = '';
+    const needed = caption.getBoundingClientRect().width;
+    const width = element.clientWidth;
+    if (needed > width && needed > 0) caption.style.transform = `scaleX(${width / needed})`;
+  }
+}
+
+// Builds the window into #window and #client; returns the controls by name.
+export function buildWindow(description) {
+  const frame = document.getElementById('window');
+  placeAt(frame, description.outer);
+  frame.style.fontSize = `${description.font_px}px`;
+  document.getElementById('caption').textContent = description.caption;
+  document.title = description.caption;
+
+  const client = document.getElementById('client');
+  const controls = new Map();
+  // The focusable controls first, by tab order, so that the document order
+  // is the tab order too; then the others in declaration order.
+  const order = description.tab_order;
+  const sorted = [...description.controls].sort((a, b) => {
+    const ia = order.indexOf(a.name), ib = order.indexOf(b.name);
+    return (ia < 0 ? order.length : ia) - (ib < 0 ? order.length : ib);
+  });
+  for (const control of sorted) {
+    const element = makeControl(control);
+    client.append(element);
+    describe(element, control);
+    controls.set(control.name, element);
+  }
+  return controls;
+}

@@ -1,0 +1,154 @@
+// The exports of the calculators' WebAssembly module: one page runs one
+// calculator of the module's program list. The page builds its controls from
+// the program's description, then calls optical_start; afterwards it tells
+// of clicks, Tab keys, the user's memo edits and changes of the browser's
+// language. No exception leaves an export: the click session's guard
+// reports the failures of a click, and each export has a last guard of its
+// own that reports through the application object.
+//   optical_start("Vandrel", "/site/Vandrel.html") -> 1, focus on Edit1
+//   optical_click("Button1") with Edit2 "0"        -> box "0 による浮動小数点数除算."
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/focus_rules.h"
+#include "app/startup.h"
+#include "app/window_session.h"
+#include "bit_patterns.h"
+#include "form/program_list.h"
+#include "numeric/decimal.h"
+#include "web/page_imports.h"
+#include "web/web_application.h"
+#include "web/web_view.h"
+
+namespace optics::web {
+namespace {
+
+char32_t BrowserDecimalSeparator() {
+  return static_cast<char32_t>(optical_page_decimal_separator());
+}
+
+// The page's one calculator, made in the order a desktop program starts.
+struct Calculator {
+  Calculator(const form::ProgramEntry& program, const std::string& page_path)
+      : startup(BrowserDecimalSeparator), app(TitleOf(program, page_path)), form(program.make()),
+        view(form->Description()), session(*form, view, app) {
+    startup.AfterToolkit();
+  }
+
+  // The program-file-name rule on the page's file name; a page reached by
+  // its folder alone ("/site/") has none and takes the program's name.
+  static std::string TitleOf(const form::ProgramEntry& program, const std::string& page_path) {
+    std::string title = app::Startup::Title(page_path, "");
+    return title.empty() ? std::string(program.name) : title;
+  }
+
+  app::Startup startup;
+  Application app;
+  std::unique_ptr<form::FormModel> form;
+  WebView view;
+  app::WindowSession session;
+};
+
+std::unique_ptr<Calculator> g_calculator;
+std::string g_answer;  // the text an export returns, valid until the next call
+
+// Runs step with the last guard of every export.
+template <class Step>
+void Guarded(Step step) {
+  try {
+    step();
+  } catch (...) {
+    if (g_calculator) g_calculator->app.HandleException(std::current_exception());
+  }
+}
+
+const char* Answer(std::string text) {
+  g_answer = std::move(text);
+  return g_answer.c_str();
+}
+
+}  // namespace
+}  // namespace optics::web
+
+using optics::web::g_calculator;
+using optics::web::Guarded;
+
+extern "C" {
+
+// Starts the calculator named program on the page at page_path (its
+// location's path, decoded). Returns 1, or 0 when the module has no such
+// program or the start failed.
+int optical_start(const char* program, const char* page_path) {
+  try {
+    const auto* entry = optics::form::FindProgram(program);
+    if (entry == nullptr) return 0;
+    g_calculator = std::make_unique<optics::web::Calculator>(*entry, page_path);
+    g_calculator->session.Start();
+    return 1;
+  } catch (...) {
+    g_calculator.reset();
+    return 0;
+  }
+}
+
+// A click on a button by any means.
+void optical_click(const char* button) {
+  Guarded([&] {
+    if (g_calculator) g_calculator->session.Click(button);
+  });
+}
+
+// The user changed a memo's text.
+void optical_memo_changed(const char* memo) {
+  Guarded([&] {
+    if (g_calculator) g_calculator->session.MemoChanged(memo);
+  });
+}
+
+// Tab (forward != 0) or Shift+Tab pressed with the focus on current ("" when
+// no control has it).
+//   Vandrel: ("Button1", 1) -> Edit1 focused, its text selected
+void optical_tab(const char* current, int forward) {
+  Guarded([&] {
+    if (!g_calculator) return;
+    const auto next =
+        optics::app::NextInTabOrder(g_calculator->session.Description(), current, forward != 0);
+    if (next) g_calculator->view.Focus(*next, optics::app::FocusCause::Keyboard);
+  });
+}
+
+// The browser's language changed: the separator is read again.
+void optical_settings_changed(void) {
+  Guarded([&] {
+    if (g_calculator) g_calculator->startup.SettingsChanged();
+  });
+}
+
+// The application title ("" before the start).
+const char* optical_title(void) {
+  std::string title;
+  Guarded([&] {
+    if (g_calculator) title = g_calculator->app.Title();
+  });
+  return optics::web::Answer(std::move(title));
+}
+
+// The current decimal separator as a code point.
+unsigned optical_decimal_separator(void) { return static_cast<unsigned>(optics::DecimalSeparator()); }
+
+// Every double field of the form's binding in declaration order, as JSON:
+//   [["nd","3ff8427d40b1a5a3"],["nC","..."],...]
+const char* optical_fields(void) {
+  std::string json = "[";
+  Guarded([&] {
+    if (!g_calculator) return;
+    for (const auto& [name, value] : g_calculator->session.Binding().fields) {
+      if (json.size() > 1) json += ',';
+      json += "[\"" + name + "\",\"" + optics::numtext::DoubleHex(value->value()) + "\"]";
+    }
+  });
+  return optics::web::Answer(json + "]");
+}
+
+}  // extern "C"
