@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The Windows probes answer as the Linux ones, byte for byte.
+"""The Windows probes (or calc-drive on the web pages) answer as the Linux
+ones, byte for byte.
 
     windows_parity.py numtext      the request lines of numtext_test.cpp's
                                    rows, lines that test the streams' bytes,
@@ -10,7 +11,9 @@
                                    Corvale's buttons, Ostrine's appends
 
 Each side is the tool as people run it: tools/<tool> (build/release) and
-OPTICAL_TARGET=windows tools/<tool> (build/windows, under Wine). Both get the
+OPTICAL_TARGET=windows tools/<tool> (build/windows, under Wine); with
+--target browser the other side is OPTICAL_TARGET=browser tools/calc-drive
+(the pages in headless Chromium). Both get the
 same lines in one batch; the answers are compared line by line. Every
 difference is printed with its request and both answers, and the exit status
 is 1; 0 when all lines agree.
@@ -234,24 +237,29 @@ def scenarios():
 
 
 def main():
-    if len(sys.argv) != 2 or sys.argv[1] not in ("numtext", "calc-drive"):
-        raise SystemExit("usage: windows_parity.py numtext|calc-drive")
-    tool = sys.argv[1]
+    args = sys.argv[1:]
+    target = "windows"
+    if len(args) == 3 and args[0] == "--target" and args[1] in ("windows", "browser"):
+        target = args[1]
+        args = args[2:]
+    if len(args) != 1 or args[0] not in ("numtext", "calc-drive"):
+        raise SystemExit("usage: windows_parity.py [--target windows|browser] numtext|calc-drive")
+    tool = args[0]
     if tool == "numtext":
         requests = exchange_requests() + BYTE_REQUESTS + generated_requests(400)
     else:
         requests = scenarios()
     linux = run_side(tool, None, requests)
-    windows = run_side(tool, "windows", requests)
+    windows = run_side(tool, target, requests)
     differences = 0
     for i, request in enumerate(requests):
         a = linux[i] if i < len(linux) else b"<no answer>"
         b = windows[i] if i < len(windows) else b"<no answer>"
         if a != b:
             differences += 1
-            print(f"line {i + 1}: {request[:300]!r}\n  linux:   {a[:2000]!r}\n  windows: {b[:2000]!r}")
+            print(f"line {i + 1}: {request[:300]!r}\n  linux:   {a[:2000]!r}\n  {target}: {b[:2000]!r}")
     if len(linux) != len(requests) or len(windows) != len(requests):
-        print(f"{len(requests)} requests, {len(linux)} Linux answers, {len(windows)} Windows answers")
+        print(f"{len(requests)} requests, {len(linux)} Linux answers, {len(windows)} {target} answers")
         differences += 1
     print(f"{tool}: {len(requests)} requests, {differences} differences")
     return 1 if differences else 0

@@ -104,7 +104,8 @@ export async function read(page) {
       kind: el.dataset.kind,
       rect: rectOf(el.getBoundingClientRect(), client),
       font_px: Math.round(parseFloat(getComputedStyle(el).fontSize)),
-      enabled: !el.disabled && !el.hasAttribute('disabled'),
+      // a div (the note) is disabled by its attribute or by aria-disabled
+      enabled: !el.disabled && !el.hasAttribute('disabled') && el.getAttribute('aria-disabled') !== 'true',
       text: textOf(el, el.dataset.kind),
     }));
     const active = document.activeElement;
