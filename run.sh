@@ -2,9 +2,21 @@
 # Builds the calculators and starts them.
 #   ./run.sh            starts every program of programs.txt
 #   ./run.sh Vandrel    starts one of them
+#   ./run.sh --web      builds the web site (build/web) and serves it on
+#                       127.0.0.1 (port $OPTICAL_WEB_PORT, default 8000)
+#                       until Ctrl+C
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
+
+if [ "${1:-}" = --web ]; then
+  [ $# -eq 1 ] || { echo "run.sh: --web takes no program names (the site has them all)" >&2; exit 2; }
+  ensure_packages_for build web
+  build_targets wasm "" web_site
+  port="${OPTICAL_WEB_PORT:-8000}"
+  echo "The calculators are at http://127.0.0.1:$port/ (open it in a browser; Ctrl+C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+fi
 
 programs=("${OPTICAL_PROGRAMS[@]}")
 if [ $# -gt 0 ]; then programs=("$@"); fi

@@ -30,6 +30,9 @@ declare -A OPTICAL_PACKAGES=(
   # install checks
   [desktop-tests]="xvfb xauth x11-utils openbox xdotool xclip x11-apps imagemagick
                    python3 python3-xlib appstream desktop-file-utils"
+  # the web site: the WebAssembly build (Debian's emscripten, which brings
+  # Node.js) and the local server of ./run.sh --web
+  [web]="emscripten nodejs python3"
   # the aarch64 cross build, run under qemu
   [aarch64]="g++-aarch64-linux-gnu qemu-user"
   # and its tests: their libraries, of the arm64 architecture, and the locales

@@ -22,7 +22,7 @@ macro(optical_site_copy from name)
   list(APPEND outputs ${site}/${name})
 endmacro()
 
-foreach(file calculator.css index.css page.mjs window_dom.mjs failure_box.mjs page_keys.mjs
+foreach(file calculator.css index.css page.mjs window_dom.mjs failure_box.mjs page_keys.mjs paste_guard.mjs
              module_bridge.mjs offline.mjs manifest.webmanifest)
   optical_site_copy(${source}/${file} ${file})
 endforeach()

@@ -9,6 +9,7 @@
 import { buildWindow, fitCaptions } from './window_dom.mjs';
 import { makeFailureBox } from './failure_box.mjs';
 import { handleWindowKeys } from './page_keys.mjs';
+import { guardEmptyPastes } from './paste_guard.mjs';
 import { loadCalculator } from './module_bridge.mjs';
 import { registerServiceWorker } from './offline.mjs';
 
@@ -84,6 +85,7 @@ async function start() {
     }
   }
   handleWindowKeys(calculator, controls, box);
+  guardEmptyPastes(controls);
   window.addEventListener('languagechange', () => calculator.settingsChanged());
   window.optical = {
     fields: () => calculator.fields(),

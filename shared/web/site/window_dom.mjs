@@ -30,10 +30,9 @@ function describe(element, control) {
   element.setAttribute('aria-description', text);
   const note = Object.assign(document.createElement('span'), {
     id: `${control.name}-description`,
-    hidden: true,
     textContent: text,
   });
-  element.after(note);
+  document.getElementById('descriptions').append(note);
   element.setAttribute('aria-describedby', note.id);
 }
 
