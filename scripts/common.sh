@@ -93,6 +93,12 @@ ensure_architecture() {
   as_root dpkg --add-architecture "$arch"
 }
 
+# build_site: the web site in build/web (the wasm preset's web_site).
+build_site() {
+  ensure_packages_for build web
+  build_targets wasm "" web_site
+}
+
 # ensure_web_tools: tools/web's packages (playwright-core, axe-core) from its
 # lock file with npm ci, taken from npm's cache where they are there; again
 # only when the lock file changed. Installs Debian's npm when there is no npm

@@ -236,6 +236,18 @@ def scenarios():
     return lines
 
 
+def breaks_a_one_line_field(request):
+    """Whether a scenario types a line break into an edit field: a web
+    page's one-line field (input type=text) holds none, and the browser
+    drops it, where the desktop controls keep it."""
+    try:
+        steps = json.loads(request).get("steps", [])
+    except ValueError:
+        return False
+    return any(isinstance(s, dict) and str(s.get("set", "")).startswith("Edit")
+               and re.search("[\r\n]", str(s.get("text", ""))) for s in steps)
+
+
 def main():
     args = sys.argv[1:]
     target = "windows"
@@ -249,6 +261,10 @@ def main():
         requests = exchange_requests() + BYTE_REQUESTS + generated_requests(400)
     else:
         requests = scenarios()
+        if target == "browser":
+            kept = [r for r in requests if not breaks_a_one_line_field(r)]
+            print(f"left out {len(requests) - len(kept)} scenarios that type a line break into an edit field")
+            requests = kept
     linux = run_side(tool, None, requests)
     windows = run_side(tool, target, requests)
     differences = 0
