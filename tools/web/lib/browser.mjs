@@ -13,13 +13,21 @@ export const VIEWPORT = { width: 1280, height: 1024 };
 
 const READY_MS = 20000;
 
+const LAUNCH = {
+  executablePath: process.env.OPTICAL_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // as root Chromium refuses its sandbox
+  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+};
+
 export async function launchChromium() {
-  return chromium.launch({
-    executablePath: process.env.OPTICAL_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    // as root Chromium refuses its sandbox
-    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-  });
+  return chromium.launch(LAUNCH);
+}
+
+// A browser with a profile in userDataDir, as a person's is: what Chromium
+// checks only outside a private window (installability) needs one.
+export async function launchWithProfile(userDataDir) {
+  return chromium.launchPersistentContext(userDataDir, { ...LAUNCH, viewport: VIEWPORT });
 }
 
 // Waits for the ready signal; a page that reports an error first (an

@@ -2,9 +2,12 @@
 // fetched and of its stated size), Chromium finds no installability error,
 // and the service worker is activated and controls the page.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { closePage, openCalculator } from '../lib/browser.mjs';
+import { closePage, launchWithProfile, openCalculator, waitForReady } from '../lib/browser.mjs';
 import { PROGRAMS, startSite } from '../lib/site_fixture.mjs';
 
 let site;
@@ -40,19 +43,33 @@ test('the manifest parses, and its icons are there at their sizes', async () => 
   }
 });
 
+// Chromium judges installability only with a profile (not in a private
+// context): one profile, one page per program.
 for (const program of PROGRAMS) {
   test(`${program}: installable, its service worker activated and controlling`, async () => {
-    const page = await openCalculator(site.browser, site.url, program);
+    const profile = mkdtempSync(join(tmpdir(), 'optical-profile-'));
+    const context = await launchWithProfile(profile);
     try {
-      const state = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
+      const page = context.pages()[0] ?? await context.newPage();
+      await page.goto(new URL(`${program}.html`, site.url).href);
+      await waitForReady(page);
+      const state = await page.evaluate(async () => {
+        const worker = (await navigator.serviceWorker.ready).active;
+        if (worker.state === 'activating') {
+          await new Promise((done) => worker.addEventListener('statechange', done, { once: true }));
+        }
+        return worker.state;
+      });
       assert.equal(state, 'activated');
       await page.reload();
+      await waitForReady(page);
       assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'controlling');
-      const cdp = await page.context().newCDPSession(page);
+      const cdp = await context.newCDPSession(page);
       const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
       assert.deepEqual(installabilityErrors, []);
     } finally {
-      await closePage(page);
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
     }
   });
 }
