@@ -10,7 +10,8 @@
 #                        extended arithmetic (build/soft); that arithmetic
 #                        compiled where long double is a double
 #                        (build/soft-ld64, not run); the Qt-free tests
-#                        cross-built for aarch64 under qemu; the Windows
+#                        built for WebAssembly under Node.js (build/wasm)
+#                        and cross-built for aarch64 under qemu; the Windows
 #                        build under Wine (its tests, and its probes held
 #                        against the Linux ones); the web pages in
 #                        headless Chromium (the behaviour suite through
@@ -21,8 +22,9 @@
 #                        UndefinedBehaviorSanitizer
 #   ./test.sh --stage NAME[,NAME...]
 #                        only the stages named (as --all names them:
-#                        release, debug-numeric, soft, soft-ld64, aarch64,
-#                        windows, browser, sanitize, windows-installer)
+#                        release, debug-numeric, soft, soft-ld64, wasm,
+#                        browser, aarch64, windows, sanitize,
+#                        windows-installer)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
@@ -36,7 +38,7 @@ cd "$OPTICAL_ROOT"
 
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
-ALL_STAGES=(release debug-numeric soft soft-ld64 aarch64 windows browser sanitize windows-installer)
+ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer)
 
 usage() {
   echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
@@ -85,6 +87,14 @@ run_stage() {
     soft-ld64)
       ensure_packages_for build
       build_preset soft-ld64 ;;
+    wasm)
+      # The WebAssembly build (emscripten), its tests under Node.js. The
+      # Linux probe on the same arithmetic (build/soft) is built for the test
+      # that holds the WebAssembly one against it.
+      ensure_packages_for build wasm
+      build_preset wasm
+      build_targets soft "" numtext_probe
+      ctest --preset wasm -j2 ;;
     aarch64)
       ensure_packages_for build aarch64 aarch64-tests
       ensure_locale de_DE.UTF-8

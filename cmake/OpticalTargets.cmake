@@ -19,14 +19,34 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
                       "compiler; add them in cmake/OpticalTargets.cmake")
 endif()
 
+# optical_floating_point holds the floating-point options alone, for code
+# compiled in the project that is not ours (GoogleTest built from its
+# sources); optical_build_settings adds the warnings.
+add_library(optical_floating_point INTERFACE)
 add_library(optical_build_settings INTERFACE)
+target_link_libraries(optical_build_settings INTERFACE optical_floating_point)
 foreach(compiler GNU Clang)
   set(is_it "$<CXX_COMPILER_ID:${compiler}>")
+  target_compile_options(optical_floating_point INTERFACE
+    "$<${is_it}:${OPTICAL_FLOATING_POINT_${compiler}}>")
   target_compile_options(optical_build_settings INTERFACE
     "$<${is_it}:${OPTICAL_WARNINGS_${compiler}}>"
-    "$<$<AND:${is_it},$<BOOL:${OPTICAL_WERROR}>>:-Werror>"
-    "$<${is_it}:${OPTICAL_FLOATING_POINT_${compiler}}>")
+    "$<$<AND:${is_it},$<BOOL:${OPTICAL_WERROR}>>:-Werror>")
 endforeach()
+
+# optical_node_program: what a program of the WebAssembly build that runs
+# under Node.js links (the tests, numtext_probe; not a page's module): the
+# host's files and its standard streams byte for byte (NODERAWFS: no UTF-8
+# decoding of stdin, no line buffering of stdout into console.log), the
+# .wasm read and compiled synchronously (3.1.6's loader would fetch() a
+# file path under Node 18 and later, and fail), and the exit status of
+# main or exit() as the process's, after stdout is flushed. Nothing
+# elsewhere.
+add_library(optical_node_program INTERFACE)
+if(EMSCRIPTEN)
+  target_link_options(optical_node_program INTERFACE
+    -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1)
+endif()
 
 # optical_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
 # One GoogleTest program, linked against the project's libraries (never
@@ -35,7 +55,7 @@ function(optical_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main
-                                        optical_build_settings)
+                                        optical_build_settings optical_node_program)
   set(properties "")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")

@@ -44,6 +44,10 @@ declare -A OPTICAL_PACKAGES=(
   # playwright-core, which brings no browser of its own), the Japanese face
   # the pages show, and Node.js for tools/web (npm: ensure_web_tools)
   [browser]="chromium fonts-ipafont-gothic nodejs"
+  # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
+  # optimiser) and Node.js to run its programs; GoogleTest's sources for its
+  # tests, Python for the test that holds its probe against the Linux one
+  [wasm]="emscripten node-acorn nodejs googletest python3"
   # the sanitizer build: GCC brings its run-time libraries itself
   [sanitize]=""
   # libFuzzer
@@ -95,7 +99,7 @@ ensure_architecture() {
 
 # build_site: the web site in build/web (the wasm preset's web_site).
 build_site() {
-  ensure_packages_for build web
+  ensure_packages_for build web wasm
   build_targets wasm "" web_site
 }
 

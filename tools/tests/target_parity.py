@@ -1,22 +1,35 @@
 #!/usr/bin/env python3
-"""The Windows probes (or calc-drive on the web pages) answer as the Linux
-ones, byte for byte.
+"""The probes of another target answer as the Linux ones, byte for byte.
 
-    windows_parity.py numtext      the request lines of numtext_test.cpp's
-                                   rows, lines that test the streams' bytes,
-                                   and 400 generated ones (a fixed seed)
-    windows_parity.py calc-drive   scenarios on each program: the start,
-                                   clicks, failures and their boxes, Tab
-                                   cycles, Japanese and CR LF texts, both of
-                                   Corvale's buttons, Ostrine's appends
+    target_parity.py TARGET numtext      the request lines of numtext_test.cpp's
+                                         rows, lines that test the streams'
+                                         bytes, and 400 generated ones (a
+                                         fixed seed)
+    target_parity.py TARGET calc-drive   scenarios on each program: the start,
+                                         clicks, failures and their boxes, Tab
+                                         cycles, Japanese and CR LF texts, both
+                                         of Corvale's buttons, Ostrine's appends
 
-Each side is the tool as people run it: tools/<tool> (build/release) and
-OPTICAL_TARGET=windows tools/<tool> (build/windows, under Wine); with
---target browser the other side is OPTICAL_TARGET=browser tools/calc-drive
-(the pages in headless Chromium). Both get the
-same lines in one batch; the answers are compared line by line. Every
-difference is printed with its request and both answers, and the exit status
-is 1; 0 when all lines agree.
+TARGET is an OPTICAL_TARGET of the tool scripts that has the tool, held
+against the Linux tool on the same extended arithmetic:
+    windows   numtext, calc-drive   (build/windows, under Wine)
+              against tools/<tool> (build/release, the x87 back end)
+    wasm      numtext               (build/wasm, under Node.js)
+              against OPTICAL_EXTENDED=SOFT tools/<tool> (build/soft, the
+              software back end)
+    browser   calc-drive            (the pages of build/web in headless
+              Chromium) against tools/<tool> (build/release); the scenarios
+              that type a line break into an edit field are left out: a web
+              page's one-line field holds none, where the desktop controls
+              keep it
+The back ends agree bit for bit except in the last bits of a power taken by
+the logarithm (Power's rule 4, power.h): held against the x87 probe, the
+WebAssembly one differs there alone, as the Linux software one does.
+
+Each side is the tool as people run it: tools/<tool> and
+OPTICAL_TARGET=<target> tools/<tool>. Both get the same lines in one batch;
+the answers are compared line by line. Every difference is printed with its
+request and both answers, and the exit status is 1; 0 when all lines agree.
 """
 
 import json
@@ -31,13 +44,17 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SEED = 20261212
 
 
-def run_side(tool, target, lines):
-    """The answer lines of one side; its stderr passes through to ours."""
+def run_side(tool, target, lines, extended=None):
+    """The answer lines of one side (OPTICAL_TARGET target, or Linux on the
+    back end extended, the default when None); its stderr passes through to
+    ours."""
     env = dict(os.environ)
     env.pop("OPTICAL_TARGET", None)
-    env.pop("OPTICAL_EXTENDED", None)  # the x87 back end on both sides
+    env.pop("OPTICAL_EXTENDED", None)
     if target:
         env["OPTICAL_TARGET"] = target
+    if extended:
+        env["OPTICAL_EXTENDED"] = extended
     data = b"".join(line + b"\n" for line in lines)
     # Stderr goes to a file: a Wine process started by the program (its
     # desktop) may keep it open a little longer than the program lives.
@@ -67,9 +84,10 @@ def exchange_requests():
     return [r.encode("utf-8") for r in found]
 
 
-# Where a Windows program's streams could differ from a Linux one's: line
-# endings, a Ctrl+Z, NUL, bytes that are not UTF-8, a byte order mark, and
-# lines longer than any buffer.
+# Where another system's streams could differ from Linux's: line endings, a
+# Ctrl+Z (Windows), NUL, bytes that are not UTF-8 (a JavaScript host that
+# decodes its streams as text), a byte order mark, and lines longer than any
+# buffer.
 BYTE_REQUESTS = [
     b'{"op":"parse","text":"2"}\r',
     b'\r',
@@ -236,10 +254,23 @@ def scenarios():
     return lines
 
 
+# The tools each target has (OPTICAL_TARGET of tools/numtext, tools/calc-drive),
+# and the back end of the Linux side (OPTICAL_EXTENDED; None: the default,
+# the x87): the target's own.
+TARGET_TOOLS = {
+    "windows": ("numtext", "calc-drive"),
+    "wasm": ("numtext",),
+    "browser": ("calc-drive",),
+}
+LINUX_EXTENDED = {
+    "windows": None,
+    "wasm": "SOFT",
+    "browser": None,
+}
+
+
 def breaks_a_one_line_field(request):
-    """Whether a scenario types a line break into an edit field: a web
-    page's one-line field (input type=text) holds none, and the browser
-    drops it, where the desktop controls keep it."""
+    """Whether a scenario types a line break into an edit field."""
     try:
         steps = json.loads(request).get("steps", [])
     except ValueError:
@@ -249,14 +280,11 @@ def breaks_a_one_line_field(request):
 
 
 def main():
-    args = sys.argv[1:]
-    target = "windows"
-    if len(args) == 3 and args[0] == "--target" and args[1] in ("windows", "browser"):
-        target = args[1]
-        args = args[2:]
-    if len(args) != 1 or args[0] not in ("numtext", "calc-drive"):
-        raise SystemExit("usage: windows_parity.py [--target windows|browser] numtext|calc-drive")
-    tool = args[0]
+    if len(sys.argv) != 3 or sys.argv[1] not in TARGET_TOOLS \
+            or sys.argv[2] not in TARGET_TOOLS[sys.argv[1]]:
+        usage = "; ".join(f"{t} {'|'.join(tools)}" for t, tools in TARGET_TOOLS.items())
+        raise SystemExit(f"usage: target_parity.py TARGET TOOL ({usage})")
+    target, tool = sys.argv[1], sys.argv[2]
     if tool == "numtext":
         requests = exchange_requests() + BYTE_REQUESTS + generated_requests(400)
     else:
@@ -265,19 +293,20 @@ def main():
             kept = [r for r in requests if not breaks_a_one_line_field(r)]
             print(f"left out {len(requests) - len(kept)} scenarios that type a line break into an edit field")
             requests = kept
-    linux = run_side(tool, None, requests)
-    windows = run_side(tool, target, requests)
+    linux = run_side(tool, None, requests, LINUX_EXTENDED[target])
+    other = run_side(tool, target, requests)
     differences = 0
     for i, request in enumerate(requests):
         a = linux[i] if i < len(linux) else b"<no answer>"
-        b = windows[i] if i < len(windows) else b"<no answer>"
+        b = other[i] if i < len(other) else b"<no answer>"
         if a != b:
             differences += 1
-            print(f"line {i + 1}: {request[:300]!r}\n  linux:   {a[:2000]!r}\n  {target}: {b[:2000]!r}")
-    if len(linux) != len(requests) or len(windows) != len(requests):
-        print(f"{len(requests)} requests, {len(linux)} Linux answers, {len(windows)} {target} answers")
+            print(f"line {i + 1}: {request[:300]!r}\n  linux:   {a[:2000]!r}\n"
+                  f"  {target + ':':8} {b[:2000]!r}")
+    if len(linux) != len(requests) or len(other) != len(requests):
+        print(f"{len(requests)} requests, {len(linux)} Linux answers, {len(other)} {target} answers")
         differences += 1
-    print(f"{tool}: {len(requests)} requests, {differences} differences")
+    print(f"{tool} ({target}): {len(requests)} requests, {differences} differences")
     return 1 if differences else 0
 
 
