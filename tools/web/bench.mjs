@@ -6,7 +6,8 @@
 //    calculation (the ready signal), in a fresh context (no cache);
 //  - one press of each button: a click dispatched to the button until the
 //    window has shown the result (the click handler, the calculation in
-//    WebAssembly and the DOM updates; no painting).
+//    WebAssembly and the DOM updates; no painting), a box closed at once;
+//    Ostrine's memo grows by a block each press, as it does for a person.
 // Medians of repeated runs.
 //   node bench.mjs [runs]    (OPTICAL_WEB_SITE: the site folder)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -17,7 +18,7 @@ import { closePage, openCalculator } from './lib/browser.mjs';
 import { PROGRAMS, SITE, startSite } from './lib/site_fixture.mjs';
 
 const RUNS = Number(process.argv[2] ?? 15);
-const PRESSES = 200;
+const BATCHES = 10;  // of ten presses a button
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const gzipped = (file) => gzipSync(readFileSync(file), { level: 6 }).length;
@@ -40,11 +41,11 @@ try {
       page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1) || 'index.html'));
       await page.addInitScript(() => {
         new MutationObserver((_, observer) => {
-          if (document.documentElement.dataset.ready === 'true') {
+          if (document.documentElement?.dataset.ready === 'true') {
             window.__readyAt = performance.now();
             observer.disconnect();
           }
-        }).observe(document.documentElement, { attributes: true });
+        }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
       });
       await page.goto(new URL(`${program}.html`, site.url).href);
       await page.waitForFunction(() => window.__readyAt !== undefined, null, { polling: 10 });
@@ -56,18 +57,21 @@ try {
     const buttons = await page.locator('#client [data-kind="button"]').evaluateAll((bs) => bs.map((b) => b.id));
     const presses = [];
     for (const button of buttons) {
-      const times = await page.evaluate(([id, n]) => {
+      // performance.now() is coarse in a page (100 µs): batches of ten presses
+      const times = await page.evaluate(([id, batches]) => {
         const element = document.getElementById(id);
         const box = document.getElementById('box');
         const out = [];
-        for (let i = 0; i < n; ++i) {
+        for (let i = 0; i < batches; ++i) {
           const start = performance.now();
-          element.click();
-          out.push(performance.now() - start);
-          if (box.open) box.close();
+          for (let k = 0; k < 10; ++k) {
+            element.click();
+            if (box.open) box.close();
+          }
+          out.push((performance.now() - start) / 10);
         }
         return out;
-      }, [button, PRESSES]);
+      }, [button, BATCHES]);
       presses.push(`${button} ${(median(times) * 1000).toFixed(0)} µs`);
     }
     await closePage(page);
@@ -77,7 +81,7 @@ try {
   }
   const all = siteFiles().reduce((sum, f) => sum + gzipped(join(SITE, f)), 0);
   const union = [...loaded].filter((f) => siteFiles().includes(f)).reduce((s, f) => s + gzipped(join(SITE, f)), 0);
-  console.log(`Chromium headless, ${RUNS} navigations a page, ${PRESSES} presses a button (medians)\n`);
+  console.log(`Chromium headless, ${RUNS} navigations a page, ${BATCHES * 10} presses a button (medians)\n`);
   console.log('| page | its first visit, gzipped | navigation to ready | one press |');
   console.log('|---|---|---|---|');
   for (const row of rows) console.log(row);
