@@ -13,13 +13,18 @@
 #                        built for WebAssembly under Node.js (build/wasm)
 #                        and cross-built for aarch64 under qemu; the Windows
 #                        build under Wine (its tests, and its probes held
-#                        against the Linux ones); and the whole suite
+#                        against the Linux ones); the web pages in
+#                        headless Chromium (the behaviour suite through
+#                        the browser driver, calc-drive held against the
+#                        Linux one, offline, installable, accessible); and
+#                        the whole suite
 #                        under AddressSanitizer and
 #                        UndefinedBehaviorSanitizer
 #   ./test.sh --stage NAME[,NAME...]
 #                        only the stages named (as --all names them:
 #                        release, debug-numeric, soft, soft-ld64, wasm,
-#                        aarch64, windows, sanitize, windows-installer)
+#                        browser, aarch64, windows, sanitize,
+#                        windows-installer)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
@@ -33,7 +38,7 @@ cd "$OPTICAL_ROOT"
 
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
-ALL_STAGES=(release debug-numeric soft soft-ld64 wasm aarch64 windows sanitize windows-installer)
+ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer)
 
 usage() {
   echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
@@ -111,6 +116,17 @@ run_stage() {
         wine_session_start --fresh --display
         ctest --preset windows -j2
       ) ;;
+    browser)
+      # The site (the wasm preset) and, in build/release, the browser driver,
+      # its test and both calc-drives; tools/web's packages from their lock
+      # file. Each test runs its own headless Chromium and server, ended
+      # with it.
+      ensure_packages_for build gui tests browser
+      ensure_web_tools
+      build_site
+      configure_preset release -DOPTICAL_BROWSER_TESTS=ON -DOPTICAL_LONG_TESTS=$long
+      cmake --build --preset release --target web_behaviour_test calc_drive calc_drive_web >&2
+      ctest --preset browser ;;
     sanitize)
       ensure_packages_for build gui tests desktop-tests sanitize
       ensure_locale de_DE.UTF-8

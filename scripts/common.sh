@@ -40,6 +40,10 @@ declare -A OPTICAL_PACKAGES=(
   # the Windows cross build (mingw-w64, posix threads) and Wine to run it;
   # GoogleTest's sources for its tests, NSIS for its installer
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest nsis"
+  # the pages driven in a real browser: Debian's Chromium headless (through
+  # playwright-core, which brings no browser of its own), the Japanese face
+  # the pages show, and Node.js for tools/web (npm: ensure_web_tools)
+  [browser]="chromium fonts-ipafont-gothic nodejs"
   # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
   # optimiser) and Node.js to run its programs; GoogleTest's sources for its
   # tests, Python for the test that holds its probe against the Linux one
@@ -91,6 +95,28 @@ ensure_architecture() {
   dpkg --print-foreign-architectures | grep -qx "$arch" && return 0
   echo "Adding the dpkg architecture $arch" >&2
   as_root dpkg --add-architecture "$arch"
+}
+
+# build_site: the web site in build/web (the wasm preset's web_site).
+build_site() {
+  ensure_packages_for build web wasm
+  build_targets wasm "" web_site
+}
+
+# ensure_web_tools: tools/web's packages (playwright-core, axe-core) from its
+# lock file with npm ci, taken from npm's cache where they are there; again
+# only when the lock file changed. Installs Debian's npm when there is no npm
+# (a Node.js of its own may bring one).
+ensure_web_tools() {
+  local dir="$OPTICAL_ROOT/tools/web"
+  if ! command -v npm >/dev/null; then
+    echo "Installing: npm" >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >&2
+  fi
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.optical-package-lock.json"; then
+    (cd "$dir" && npm ci --prefer-offline --no-audit --no-fund >&2)
+    cp "$dir/package-lock.json" "$dir/node_modules/.optical-package-lock.json"
+  fi
 }
 
 # ensure_locale NAME: generates a locale the tests switch to, when it is missing.

@@ -17,6 +17,11 @@ against the Linux tool on the same extended arithmetic:
     wasm      numtext               (build/wasm, under Node.js)
               against OPTICAL_EXTENDED=SOFT tools/<tool> (build/soft, the
               software back end)
+    browser   calc-drive            (the pages of build/web in headless
+              Chromium) against tools/<tool> (build/release); the scenarios
+              that type a line break into an edit field are left out: a web
+              page's one-line field holds none, where the desktop controls
+              keep it
 The back ends agree bit for bit except in the last bits of a power taken by
 the logarithm (Power's rule 4, power.h): held against the x87 probe, the
 WebAssembly one differs there alone, as the Linux software one does.
@@ -255,11 +260,23 @@ def scenarios():
 TARGET_TOOLS = {
     "windows": ("numtext", "calc-drive"),
     "wasm": ("numtext",),
+    "browser": ("calc-drive",),
 }
 LINUX_EXTENDED = {
     "windows": None,
     "wasm": "SOFT",
+    "browser": None,
 }
+
+
+def breaks_a_one_line_field(request):
+    """Whether a scenario types a line break into an edit field."""
+    try:
+        steps = json.loads(request).get("steps", [])
+    except ValueError:
+        return False
+    return any(isinstance(s, dict) and str(s.get("set", "")).startswith("Edit")
+               and re.search("[\r\n]", str(s.get("text", ""))) for s in steps)
 
 
 def main():
@@ -272,6 +289,10 @@ def main():
         requests = exchange_requests() + BYTE_REQUESTS + generated_requests(400)
     else:
         requests = scenarios()
+        if target == "browser":
+            kept = [r for r in requests if not breaks_a_one_line_field(r)]
+            print(f"left out {len(requests) - len(kept)} scenarios that type a line break into an edit field")
+            requests = kept
     linux = run_side(tool, None, requests, LINUX_EXTENDED[target])
     other = run_side(tool, target, requests)
     differences = 0

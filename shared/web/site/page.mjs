@@ -32,7 +32,10 @@ function makePage(controls, box) {
     readText: (name) => control(name)?.value ?? null,
     showText(name, text) {
       const element = control(name);
-      if (element && element.value !== text) element.value = text;
+      if (!element || element.value === text) return;
+      element.value = text;
+      // a memo's caret at its start, as in the desktop controls
+      if (element.dataset.kind === 'memo') element.setSelectionRange(0, 0);
     },
     appendText(name, text) {
       const element = control(name);

@@ -54,6 +54,8 @@ function makeControl(control) {
     case 'edit':
     case 'memo':
       element.value = control.text;
+      // a memo's caret at its start, as in the desktop controls
+      if (control.kind === 'memo') element.setSelectionRange(0, 0);
       element.spellcheck = false;
       element.autocomplete = 'off';
       break;

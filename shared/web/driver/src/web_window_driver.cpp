@@ -1,0 +1,138 @@
+#include "web_driver/web_window_driver.h"
+
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+namespace optics::web {
+namespace {
+
+using json_lines::Json;
+
+form::Rect RectOf(const Json& r) {
+  return {r.at(0).get<int>(), r.at(1).get<int>(), r.at(2).get<int>(), r.at(3).get<int>()};
+}
+
+std::optional<driver::BoxSnapshot> BoxOf(const Json& answer) {
+  const Json& box = answer.at("box");
+  if (box.is_null()) return std::nullopt;
+  return driver::BoxSnapshot{box.at("caption").get<std::string>(), box.at("text").get<std::string>(),
+                             box.at("icon").get<std::string>(),
+                             box.at("buttons").get<std::vector<std::string>>()};
+}
+
+const Json& ControlIn(const Json& read, const std::string& name) {
+  for (const Json& c : read.at("controls")) {
+    if (c.at("name") == name) return c;
+  }
+  throw std::runtime_error("the page shows no control " + name);
+}
+
+}  // namespace
+
+double DoubleFromHex(const std::string& hex) {
+  if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    throw std::runtime_error("'" + hex + "' is no 16 hex digits of a double");
+  }
+  return std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(hex, nullptr, 16)));
+}
+
+WebWindowDriver::WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program)
+    : pages_(std::move(pages)), form_(program.make()) {
+  page_ = pages_->Ask({{"op", "open"}, {"program", std::string(program.name)}}).at("page").get<long long>();
+}
+
+WebWindowDriver::~WebWindowDriver() {
+  try {
+    pages_->Ask({{"op", "close"}, {"page", page_}});
+  } catch (const std::exception&) {
+    // the process has gone, and the page with it
+  }
+}
+
+const form::ControlDescription& WebWindowDriver::Control(const std::string& name, bool buttons,
+                                                         const char* what) const {
+  const form::ControlDescription* c = form_->Description().Find(name);
+  if (c == nullptr || !(c->kind == form::ControlKind::Edit || c->kind == form::ControlKind::Memo ||
+                        (buttons && c->kind == form::ControlKind::Button))) {
+    throw std::invalid_argument("'" + name + "' is no " + what + " of this window");
+  }
+  return *c;
+}
+
+void WebWindowDriver::Step(Json request) {
+  box_.reset();
+  request["page"] = page_;
+  box_ = BoxOf(pages_->Ask(request));
+}
+
+void WebWindowDriver::Set(const std::string& control, const std::string& text) {
+  const form::ControlDescription& c = Control(control, false, "edit field or memo");
+  Step({{"op", "set"}, {"control", control}, {"kind", driver::KindName(c.kind)}, {"text", text}});
+}
+
+void WebWindowDriver::Click(const std::string& control) {
+  Control(control, true, "button, edit field or memo");
+  Step({{"op", "click"}, {"control", control}});
+}
+
+void WebWindowDriver::Key(const std::string& key) {
+  if (key != "Enter" && key != "Tab" && key != "Shift+Tab" && key != "Escape") {
+    throw std::invalid_argument(driver::UnknownKeyMessage(key));
+  }
+  Step({{"op", "key"}, {"key", key}});
+}
+
+Json WebWindowDriver::Read() const { return pages_->Ask({{"op", "read"}, {"page", page_}}); }
+
+std::string WebWindowDriver::Caption() const { return Read().at("caption").get<std::string>(); }
+
+form::Rect WebWindowDriver::WindowRect() const { return RectOf(Read().at("rect")); }
+
+std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
+  const Json read = Read();
+  std::vector<driver::ControlSnapshot> out;
+  for (const form::ControlDescription& c : form_->Description().controls) {
+    const Json& shown = ControlIn(read, c.name);
+    driver::ControlSnapshot s;
+    s.name = c.name;
+    s.kind = shown.at("kind").get<std::string>();
+    s.rect = RectOf(shown.at("rect"));
+    s.font_px = shown.at("font_px").get<int>();
+    s.tab = c.tab_order;
+    s.enabled = shown.at("enabled").get<bool>();
+    s.text = shown.at("text").get<std::string>();
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+driver::StateSnapshot WebWindowDriver::State() const {
+  const Json read = Read();
+  driver::StateSnapshot s;
+  for (const form::ControlDescription& c : form_->Description().controls) {
+    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
+      s.controls.emplace_back(c.name, ControlIn(read, c.name).at("text").get<std::string>());
+    }
+  }
+  for (const Json& field : read.at("fields")) {
+    s.fields.emplace_back(field.at(0).get<std::string>(), DoubleFromHex(field.at(1).get<std::string>()));
+  }
+  s.box = box_;
+  s.focus = read.at("focus").get<std::string>();
+  s.selection = read.at("selection").get<std::string>();
+  return s;
+}
+
+driver::DriverFactory WebDriverFactory(const PageProcessOptions& options,
+                                       const form::ProgramEntry* (*find_program)(std::string_view)) {
+  auto pages = std::make_shared<std::shared_ptr<PageProcess>>();
+  return [options, find_program, pages](const std::string& name) -> std::unique_ptr<driver::WindowDriver> {
+    const form::ProgramEntry* program = find_program(name);
+    if (program == nullptr) return nullptr;
+    if (*pages == nullptr) *pages = std::make_shared<PageProcess>(options);
+    return std::make_unique<WebWindowDriver>(*pages, *program);
+  };
+}
+
+}  // namespace optics::web

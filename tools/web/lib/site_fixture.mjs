@@ -1,0 +1,34 @@
+// What the page checks and the figures share: the site folder, the programs
+// whose pages it has, and a server with a browser for one test file.
+//   const { url, browser, close } = await startSite();  ... await close();
+// OPTICAL_WEB_SITE names the site folder; else build/web of this tree.
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { launchChromium } from './browser.mjs';
+import { serveSite } from './site_server.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+
+export const SITE = process.env.OPTICAL_WEB_SITE || join(ROOT, 'build', 'web');
+
+// The programs of programs.txt, in its order.
+export const PROGRAMS = readFileSync(join(ROOT, 'programs.txt'), 'utf8')
+  .split('\n').filter((line) => /^[A-Za-z]/.test(line)).map((line) => line.split(/\s+/)[0]);
+
+export async function startSite(options = {}) {
+  const server = await serveSite(SITE, options);
+  const browser = await launchChromium().catch(async (error) => {
+    await server.close();
+    throw error;
+  });
+  return {
+    url: server.url,
+    browser,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}

@@ -1,0 +1,75 @@
+// A static file server for the site folder (build/web) on 127.0.0.1, on a
+// port the system picks; for the page driver, the checks of the pages and
+// the figures. Serves GET and HEAD of files under the folder with their
+// content types, and gzip-compressed when the request accepts it and
+// `gzip` is set (so that the figures see what a host that compresses sends).
+//   const server = await serveSite('build/web');  server.url -> "http://127.0.0.1:41234/"
+//   GET /Vandrel.html -> 200 text/html; GET /../etc/passwd -> 404; GET / -> index.html
+//   await server.close();
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, resolve, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json; charset=utf-8',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// The file a request path names inside root, or null for one outside it.
+function fileFor(root, urlPath) {
+  let path;
+  try {
+    path = decodeURIComponent(urlPath.split('?')[0]);
+  } catch {
+    return null;
+  }
+  if (path.endsWith('/')) path += 'index.html';
+  const file = resolve(join(root, path));
+  return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+export async function serveSite(folder, { gzip = false } = {}) {
+  const root = resolve(folder);
+  if (!(await stat(root).catch(() => null))?.isDirectory()) {
+    throw new Error(`no site at ${root}: build it first (the wasm preset's site)`);
+  }
+  const server = createServer(async (request, response) => {
+    const file = fileFor(root, request.url);
+    const body = file && (await readFile(file).catch(() => null));
+    if (body === null || (request.method !== 'GET' && request.method !== 'HEAD')) {
+      response.writeHead(body === null ? 404 : 405, { 'content-type': 'text/plain' });
+      response.end(body === null ? 'not found' : 'method not allowed');
+      return;
+    }
+    const headers = {
+      'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'cache-control': 'no-cache',
+    };
+    let data = body;
+    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      data = gzipSync(body, { level: 9 });
+      headers['content-encoding'] = 'gzip';
+    }
+    headers['content-length'] = data.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : data);
+  });
+  await new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(0, '127.0.0.1', done);
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => { server.closeAllConnections(); server.close(() => done()); }),
+  };
+}

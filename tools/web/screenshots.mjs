@@ -1,0 +1,44 @@
+// Screenshots of the site in headless Chromium: the index, each calculator
+// at its start, each after a press of its first button, and a failure box.
+//   node screenshots.mjs [folder]   -> folder/web-index.png, web-Vandrel.png, ...
+// (default folder: build/screenshots of this tree; OPTICAL_WEB_SITE: the site)
+import { mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { closePage, openCalculator, VIEWPORT } from './lib/browser.mjs';
+import { PROGRAMS, startSite } from './lib/site_fixture.mjs';
+import { click, set } from './lib/window_page.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const folder = resolve(process.argv[2] ?? join(here, '..', '..', 'build', 'screenshots'));
+mkdirSync(folder, { recursive: true });
+
+const site = await startSite();
+try {
+  const context = await site.browser.newContext({ viewport: VIEWPORT });
+  const index = await context.newPage();
+  await index.goto(site.url);
+  await index.screenshot({ path: join(folder, 'web-index.png') });
+  await context.close();
+
+  for (const program of PROGRAMS) {
+    const page = await openCalculator(site.browser, site.url, program);
+    const frame = page.locator('#window');
+    await frame.screenshot({ path: join(folder, `web-${program}.png`) });
+    await click(page, 'Button1');
+    await frame.screenshot({ path: join(folder, `web-${program}-computed.png`) });
+    await closePage(page);
+  }
+
+  // The box as a person sees it: opened by a click the driver does not close.
+  const page = await openCalculator(site.browser, site.url, 'Vandrel');
+  await set(page, 'Edit2', 'edit', '0');
+  await page.mouse.move(0, 0);
+  await page.evaluate(() => document.getElementById('Button1').click());
+  await page.screenshot({ path: join(folder, 'web-Vandrel-failure-box.png') });
+  await closePage(page);
+  console.log(`screenshots in ${folder}`);
+} finally {
+  await site.close();
+}

@@ -1,0 +1,59 @@
+// axe-core finds no violation on the index, on each calculator, and on a
+// calculator with its failure box open.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+
+import { closePage, openCalculator } from '../lib/browser.mjs';
+import { PROGRAMS, startSite } from '../lib/site_fixture.mjs';
+import { click, set } from '../lib/window_page.mjs';
+
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site?.close(); });
+
+// The violations, one line each: rule, impact, the elements.
+async function violations(page) {
+  await page.addScriptTag({ path: AXE });
+  const found = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return found.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('the index', async () => {
+  const context = await site.browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    assert.deepEqual(await violations(page), []);
+  } finally {
+    await context.close();
+  }
+});
+
+for (const program of PROGRAMS) {
+  test(program, async () => {
+    const page = await openCalculator(site.browser, site.url, program);
+    try {
+      assert.deepEqual(await violations(page), []);
+    } finally {
+      await closePage(page);
+    }
+  });
+}
+
+test('a calculator with its failure box open', async () => {
+  const page = await openCalculator(site.browser, site.url, 'Vandrel');
+  try {
+    await set(page, 'Edit2', 'edit', '0');
+    // the click's own box is read and closed by the driver; open it again
+    // by a click the driver does not close
+    assert.notEqual(await click(page, 'Button1'), null, 'the failure box came');
+    await page.evaluate(() => document.getElementById('Button1').click());
+    assert.ok(await page.evaluate(() => document.getElementById('box').open));
+    assert.deepEqual(await violations(page), []);
+  } finally {
+    await closePage(page);
+  }
+});
