@@ -11,7 +11,7 @@ cd "$OPTICAL_ROOT"
 
 if [ "${1:-}" = --web ]; then
   [ $# -eq 1 ] || { echo "run.sh: --web takes no program names (the site has them all)" >&2; exit 2; }
-  ensure_packages_for build web
+  ensure_packages_for build wasm
   build_targets wasm "" web_site
   port="${OPTICAL_WEB_PORT:-8000}"
   echo "The calculators are at http://127.0.0.1:$port/ (open it in a browser; Ctrl+C stops the server)"

@@ -30,9 +30,6 @@ declare -A OPTICAL_PACKAGES=(
   # install checks
   [desktop-tests]="xvfb xauth x11-utils openbox xdotool xclip x11-apps imagemagick
                    python3 python3-xlib appstream desktop-file-utils"
-  # the web site: the WebAssembly build (Debian's emscripten, which brings
-  # Node.js) and the local server of ./run.sh --web
-  [web]="emscripten nodejs python3"
   # the aarch64 cross build, run under qemu
   [aarch64]="g++-aarch64-linux-gnu qemu-user"
   # and its tests: their libraries, of the arm64 architecture, and the locales
@@ -47,6 +44,7 @@ declare -A OPTICAL_PACKAGES=(
   # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
   # optimiser) and Node.js to run its programs; GoogleTest's sources for its
   # tests, Python for the test that holds its probe against the Linux one
+  # and for the local server of ./run.sh --web
   [wasm]="emscripten node-acorn nodejs googletest python3"
   # the sanitizer build: GCC brings its run-time libraries itself
   [sanitize]=""
@@ -99,7 +97,7 @@ ensure_architecture() {
 
 # build_site: the web site in build/web (the wasm preset's web_site).
 build_site() {
-  ensure_packages_for build web wasm
+  ensure_packages_for build wasm
   build_targets wasm "" web_site
 }
 

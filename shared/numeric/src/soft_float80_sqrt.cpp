@@ -30,7 +30,7 @@ constexpr std::uint64_t IntegerSqrt(std::uint64_t v) {  // floor(sqrt(v)), bit b
 constexpr std::array<std::uint32_t, 192> kSeeds = [] {
   std::array<std::uint32_t, 192> seeds{};
   for (std::uint64_t i = 64; i < 256; ++i) {
-    seeds[i - 64] = static_cast<std::uint32_t>(IntegerSqrt(((2 * i + 1) << 55)));
+    seeds[static_cast<std::size_t>(i - 64)] = static_cast<std::uint32_t>(IntegerSqrt(((2 * i + 1) << 55)));
   }
   return seeds;
 }();
