@@ -256,6 +256,12 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
             s.paste(control, *PASTE_WAYS)
             s.alive(f"pasting into {name}")
             changed = difference(look, s.window_pixels())
+            # On a loaded machine the context menu may still be closing: a
+            # paste would stay, a menu goes.
+            deadline = time.monotonic() + 3
+            while changed > CARET_PIXELS and time.monotonic() < deadline:
+                time.sleep(0.2)
+                changed = difference(look, s.window_pixels())
             if changed > CARET_PIXELS:
                 raise Failed(f"pasting an empty clipboard into {name} changed {changed} pixels")
 
