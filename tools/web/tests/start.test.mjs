@@ -3,28 +3,24 @@
 // site that lacks a part of the calculator shows why the page cannot start,
 // with the window left inert rather than looking alive.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, renameSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpSync, renameSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { launchChromium, waitForReady } from '../lib/browser.mjs';
-import { SITE } from '../lib/site_fixture.mjs';
+import { copySite, removeCopies } from '../lib/site_fixture.mjs';
 import { serveSite } from '../lib/site_server.mjs';
 
 let browser;
-const folders = [];
 before(async () => { browser = await launchChromium(); });
 after(async () => {
   await browser?.close();
-  for (const folder of folders) rmSync(folder, { recursive: true, force: true });
+  removeCopies();
 });
 
 // A copy of the site, changed by change(folder), served while use(url) runs.
 async function withSite(change, use) {
-  const folder = mkdtempSync(join(tmpdir(), 'optical-site-'));
-  folders.push(folder);
-  cpSync(SITE, folder, { recursive: true });
+  const folder = copySite();
   change(folder);
   const server = await serveSite(folder);
   const context = await browser.newContext();
