@@ -1,12 +1,14 @@
 // The calculators' WebAssembly module as the page uses it: loads the one
 // module every page shares, hands it the page object its imports call
 // (src/page_imports.js), and wraps its exports (src/calculator_exports.cpp).
+// The loader is imported here rather than with the page's scripts, so that
+// a loader that does not arrive rejects like a module that does not.
 //   const calculator = await loadCalculator(page);
 //   calculator.start('Vandrel', '/Vandrel.html') -> true
 //   calculator.click('Button1')
-import createCalculatorModule from './optical_calculators.mjs';
-
+//   no optical_calculators.mjs or .wasm on the host -> rejects
 export async function loadCalculator(page) {
+  const { default: createCalculatorModule } = await import('./optical_calculators.mjs');
   const module = await createCalculatorModule({ page });
   const call = (name, returns, types, args) => module.ccall(name, returns, types, args);
   return {

@@ -1,6 +1,8 @@
 // A calculator page: draws the window of the program its body names
 // (data-program) from the description exported at build time, starts the
 // calculator in the shared WebAssembly module and wires the controls to it.
+// The window takes no input (inert) until it has started, and none after a
+// failed start, which the page reports in #start-failure instead.
 // When the window has started, documentElement.dataset.ready is "true", and
 // window.optical offers what a test (or a curious user) may read:
 //   optical.fields()           -> [["nd", "3ff8427d40b1a5a3"], ...]
@@ -67,6 +69,7 @@ function pagePath() {
 }
 
 function showStartFailure(message) {
+  document.getElementById('window').inert = true;
   document.getElementById('start-failure').hidden = false;
   console.error(message);
 }
@@ -98,6 +101,7 @@ async function start() {
 
   await document.fonts.ready;
   fitCaptions(controls);
+  document.getElementById('window').inert = false;
   if (!calculator.start(program, pagePath())) throw new Error(`the module has no program ${program}`);
   document.documentElement.dataset.ready = 'true';
 }

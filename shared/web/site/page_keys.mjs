@@ -3,8 +3,10 @@
 // edit field's text), Enter in an edit field and Escape do nothing, Enter in
 // a memo makes a line break and Enter on a focused button clicks it (the
 // button's own behaviour). A press on a part of the window that takes no
-// focus (a label, the note, the client area) leaves the focus where it is.
+// focus (a label, the note, the client area) or on the page around the
+// window leaves the focus where it is.
 //   Tab on Button1 (Vandrel) -> Edit1 focused with its text selected
+//   Edit2 focused, a press on Label1 or beside the window -> Edit2 focused
 export function handleWindowKeys(calculator, controls, box) {
   const focusedName = () => {
     const active = document.activeElement;
@@ -23,10 +25,12 @@ export function handleWindowKeys(calculator, controls, box) {
     }
   }, true);
 
-  const frame = document.getElementById('window');
-  frame.addEventListener('mousedown', (event) => {
-    const target = event.target.closest('[data-kind]');
-    const kind = target?.dataset.kind;
+  // The page around the window counts as the window's surroundings on a
+  // desktop: a press there does not take the focus from the window either.
+  document.addEventListener('mousedown', (event) => {
+    const around = event.target === document.body || event.target === document.documentElement;
+    if (!around && !event.target.closest('#window')) return;
+    const kind = event.target.closest('[data-kind]')?.dataset.kind;
     if (kind !== 'edit' && kind !== 'memo' && kind !== 'button') event.preventDefault();
   });
 }

@@ -1,8 +1,11 @@
 // What the page checks and the figures share: the site folder, the programs
-// whose pages it has, and a server with a browser for one test file.
+// whose pages it has, a server with a browser for one test file, and copies
+// of the site for tests that change it.
 //   const { url, browser, close } = await startSite();  ... await close();
+//   const folder = copySite();  ... removeCopies();
 // OPTICAL_WEB_SITE names the site folder; else build/web of this tree.
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -31,4 +34,18 @@ export async function startSite(options = {}) {
       await server.close();
     },
   };
+}
+
+const copies = [];
+
+// A copy of the site in a new temporary folder; removeCopies() removes all.
+export function copySite() {
+  const folder = mkdtempSync(join(tmpdir(), 'optical-site-'));
+  copies.push(folder);
+  cpSync(SITE, folder, { recursive: true });
+  return folder;
+}
+
+export function removeCopies() {
+  for (const folder of copies.splice(0)) rmSync(folder, { recursive: true, force: true });
 }

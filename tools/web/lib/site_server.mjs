@@ -3,6 +3,8 @@
 // the figures. Serves GET and HEAD of files under the folder with their
 // content types, and gzip-compressed when the request accepts it and
 // `gzip` is set (so that the figures see what a host that compresses sends).
+// Browsers are told to ask again each time, or, with `cacheSeconds`, that
+// they may keep a file that long, as many hosts do.
 //   const server = await serveSite('build/web');  server.url -> "http://127.0.0.1:41234/"
 //   GET /Vandrel.html -> 200 text/html; GET /../etc/passwd -> 404; GET / -> index.html
 //   await server.close();
@@ -38,7 +40,7 @@ function fileFor(root, urlPath) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-export async function serveSite(folder, { gzip = false } = {}) {
+export async function serveSite(folder, { gzip = false, cacheSeconds = 0 } = {}) {
   const root = resolve(folder);
   if (!(await stat(root).catch(() => null))?.isDirectory()) {
     throw new Error(`no site at ${root}: build it first (the wasm preset's site)`);
@@ -53,7 +55,7 @@ export async function serveSite(folder, { gzip = false } = {}) {
     }
     const headers = {
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
-      'cache-control': 'no-cache',
+      'cache-control': cacheSeconds > 0 ? `max-age=${cacheSeconds}` : 'no-cache',
     };
     let data = body;
     if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
