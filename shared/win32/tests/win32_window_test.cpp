@@ -102,11 +102,22 @@ TEST_F(Win32Window, MinimizedItIsLabelledWithTheApplicationTitle) {
     GetWindowTextW(window, buffer, 64);
     return std::wstring(buffer);
   };
-  ShowWindow(window, SW_MINIMIZE);
-  Settle();
+  // Under Wine the window manager confirms a state change a moment later,
+  // and a late confirmation of the minimize can minimize the window again:
+  // the state is asked for until it holds.
+  const auto reach = [&](bool minimized) {
+    for (int i = 0; i < 40; ++i) {
+      if ((IsIconic(window) != 0) != minimized) ShowWindow(window, minimized ? SW_MINIMIZE : SW_RESTORE);
+      Settle();
+      Sleep(50);
+      Settle();
+      if ((IsIconic(window) != 0) == minimized) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(reach(true));
   EXPECT_EQ(text(), L"vandrel");
-  ShowWindow(window, SW_RESTORE);
-  Settle();
+  ASSERT_TRUE(reach(false));
   EXPECT_EQ(text(), L"Vandrel");
   app.SetTitle(title);
 }
