@@ -109,6 +109,7 @@ ensure_web_tools() {
   local dir="$OPTICAL_ROOT/tools/web"
   if ! command -v npm >/dev/null; then
     echo "Installing: npm" >&2
+    as_root apt-get update -qq >&2
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm >&2
   fi
   if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.optical-package-lock.json"; then
