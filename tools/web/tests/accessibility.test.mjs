@@ -1,11 +1,16 @@
 // axe-core finds no violation on the index, on each calculator, and on a
-// calculator with its failure box open.
+// calculator with its failure box open; and every control that takes the
+// focus has, as Chromium computes them, the accessible name and description
+// its window description gives (the desktop programs' names), or its
+// caption where the description names none.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
-import { PROGRAMS, startSite } from '../lib/site_fixture.mjs';
+import { PROGRAMS, SITE, startSite } from '../lib/site_fixture.mjs';
 import { click, set } from '../lib/window_page.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -13,6 +18,20 @@ const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site?.close(); });
+
+// What Chromium's accessibility tree says of the element with the id:
+// [name, description].
+async function accessibleTexts(page, id) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    return [nodes[0].name?.value ?? '', nodes[0].description?.value ?? ''];
+  } finally {
+    await cdp.detach();
+  }
+}
 
 // The violations, one line each: rule, impact, the elements.
 async function violations(page) {
@@ -37,6 +56,12 @@ for (const program of PROGRAMS) {
     const page = await openCalculator(site.browser, site.url, program);
     try {
       assert.deepEqual(await violations(page), []);
+      const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
+      for (const control of form.controls.filter((c) => c.focusable)) {
+        assert.deepEqual(await accessibleTexts(page, control.name),
+          [control.accessible_name || control.text, control.accessible_description ?? ''],
+          `${program}'s ${control.name}`);
+      }
     } finally {
       await closePage(page);
     }
