@@ -22,6 +22,11 @@ std::runtime_error SystemError(const std::string& what) {
   return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+std::runtime_error ProcessEnded() {
+  return std::runtime_error("page driver: the process ended (is Node.js with tools/web's "
+                            "node_modules there? its stderr says more)");
+}
+
 }  // namespace
 
 PageProcessOptions PageProcessOptions::FromEnvironment() {
@@ -80,8 +85,7 @@ std::string PageProcess::ReadLine() {
     char buffer[65536];
     const ssize_t n = recv(from_child_, buffer, sizeof buffer, 0);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw std::runtime_error("page driver: the process ended (is Node.js with tools/web's "
-                                         "node_modules there? its stderr says more)");
+    if (n <= 0) throw ProcessEnded();
     pending_.append(buffer, static_cast<std::size_t>(n));
   }
 }
@@ -91,7 +95,9 @@ json_lines::Json PageProcess::Ask(const json_lines::Json& request) {
   for (std::size_t sent = 0; sent < line.size();) {
     const ssize_t n = send(to_child_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw SystemError("page driver: the process is gone");
+    // A process that has ended, however soon, is told as such.
+    if (n < 0 && (errno == EPIPE || errno == ECONNRESET)) throw ProcessEnded();
+    if (n < 0) throw SystemError("page driver: cannot write to the process");
     sent += static_cast<std::size_t>(n);
   }
   json_lines::Json answer = json_lines::ReadJsonLine(ReadLine());
