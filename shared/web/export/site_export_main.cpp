@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/focus_rules.h"
+#include "driver/window_driver.h"
 #include "form/program_list.h"
 #include "form/window_icon.h"
 #include "memo/memo_text.h"
@@ -25,7 +26,6 @@
 namespace {
 
 using optics::form::ControlDescription;
-using optics::form::ControlKind;
 
 // A JSON string: quotes, backslashes and control characters escaped, UTF-8
 // as it stands.  "a\"b\n" -> "\"a\\\"b\\n\""
@@ -65,17 +65,6 @@ std::string Array(const std::vector<std::string>& items, const char* separator =
   return out + "]";
 }
 
-const char* KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label: return "label";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::Memo: return "memo";
-    case ControlKind::Button: return "button";
-    case ControlKind::RichEdit: return "richedit";
-  }
-  return "label";
-}
-
 std::string RectJson(const optics::form::Rect& r) {
   return Object({Field("left", std::to_string(r.left)), Field("top", std::to_string(r.top)),
                  Field("width", std::to_string(r.width)), Field("height", std::to_string(r.height))});
@@ -84,7 +73,7 @@ std::string RectJson(const optics::form::Rect& r) {
 std::string ControlJson(const ControlDescription& c, int window_font_px) {
   return Object({
       Field("name", Quoted(c.name)),
-      Field("kind", Quoted(KindName(c.kind))),
+      Field("kind", Quoted(optics::driver::KindName(c.kind))),
       Field("rect", RectJson(c.rect)),
       Field("font_px", std::to_string(c.font_px != 0 ? c.font_px : window_font_px)),
       Field("text", Quoted(optics::MemoText::DisplayTextOf(optics::form::InitialText(c)))),
