@@ -1,8 +1,9 @@
 #include "web_driver/web_window_driver.h"
 
-#include <bit>
-#include <cstdint>
+#include <optional>
 #include <stdexcept>
+
+#include "bit_patterns.h"
 
 namespace optics::web {
 namespace {
@@ -31,10 +32,9 @@ const Json& ControlIn(const Json& read, const std::string& name) {
 }  // namespace
 
 double DoubleFromHex(const std::string& hex) {
-  if (hex.size() != 16 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-    throw std::runtime_error("'" + hex + "' is no 16 hex digits of a double");
-  }
-  return std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(hex, nullptr, 16)));
+  const std::optional<double> value = numtext::DoubleFromHex(hex);
+  if (!value) throw std::runtime_error("'" + hex + "' is no 16 hex digits of a double");
+  return *value;
 }
 
 WebWindowDriver::WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program)
