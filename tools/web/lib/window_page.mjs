@@ -5,6 +5,7 @@
 //   await set(page, 'Edit1', 'edit', '2')   -> null (no box) or the box it brought up
 //   await click(page, 'Button1')            -> {caption:'Vandrel', text:'...', icon:'stop', buttons:['OK']}
 //   await key(page, 'Shift+Tab')            -> null
+//   await clickAt(page, '#box-text')        (a click alone, the box left as it is)
 //   await read(page) -> {caption, rect:[l,t,w,h], controls:[{name, kind, rect, font_px, enabled,
 //                        text}], focus, selection, fields:[[name, hex]]}
 // Texts of memos and the rich-text note come back with CR LF line breaks, as
@@ -24,7 +25,8 @@ async function centreOf(page, selector) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
-async function clickAt(page, selector) {
+// A mouse click at the centre of the element the selector finds.
+export async function clickAt(page, selector) {
   const { x, y } = await centreOf(page, selector);
   await page.mouse.click(x, y);
 }

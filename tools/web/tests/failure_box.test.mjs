@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
 import { startSite } from '../lib/site_fixture.mjs';
-import { set } from '../lib/window_page.mjs';
+import { clickAt, set } from '../lib/window_page.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -17,11 +17,6 @@ const state = (page) => page.evaluate(() => ({
   open: document.getElementById('box').open,
   focus: document.activeElement.id,
 }));
-
-async function centre(page, selector) {
-  const box = await page.locator(selector).boundingBox();
-  return [box.x + box.width / 2, box.y + box.height / 2];
-}
 
 // How the box comes up; each leaves it open.
 const RAISE = {
@@ -37,8 +32,8 @@ const RAISE = {
 const PRESS = {
   nowhere: async () => {},
   'the page behind the box': (page) => page.mouse.click(5, 5),
-  "the box's caption": async (page) => page.mouse.click(...await centre(page, '#box-caption')),
-  "the box's text": async (page) => page.mouse.click(...await centre(page, '#box-text')),
+  "the box's caption": (page) => clickAt(page, '#box-caption'),
+  "the box's text": (page) => clickAt(page, '#box-text'),
 };
 
 for (const [raised, raise] of Object.entries(RAISE)) {
