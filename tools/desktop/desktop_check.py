@@ -184,6 +184,16 @@ def set_clipboard(desk, text):
                      env=desk.env).communicate(text.encode())
 
 
+def end(desk, runner, app):
+    """Ends the program, the runner and the desktop, as far as they started."""
+    if app is not None and app.poll() is None:
+        app.terminate()
+        app.wait(timeout=10)
+    if runner is not None:
+        runner.close()
+    desk.close()
+
+
 def check(program, caption, calc_drive, artifacts, wine_prefix):
     desk = Desktop()
     runner = None
@@ -283,12 +293,7 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
         desk.screenshot(f"{artifacts}/{caption}-failed.png")
         raise
     finally:
-        if app is not None and app.poll() is None:
-            app.terminate()
-            app.wait(timeout=10)
-        if runner is not None:
-            runner.close()
-        desk.close()
+        end(desk, runner, app)
         output.seek(0)
         printed = output.read()
         if printed.strip():

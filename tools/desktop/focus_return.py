@@ -18,7 +18,7 @@ import time
 from Xlib import display as xdisplay
 
 from desktop import Desktop, active, find_window
-from desktop_check import CARET_PIXELS, Failed, Session, difference, first_of, wait_for
+from desktop_check import CARET_PIXELS, Failed, Session, difference, end, first_of, wait_for
 from programs import programs_on
 
 
@@ -69,12 +69,7 @@ def check(program, caption, calc_drive, wine_prefix):
     finally:
         if other is not None:
             other.close()
-        if app is not None and app.poll() is None:
-            app.terminate()
-            app.wait(timeout=10)
-        if runner is not None:
-            runner.close()
-        desk.close()
+        end(desk, runner, app)
 
 
 def main():

@@ -37,12 +37,7 @@ void RegisterWindowClass(WNDPROC procedure) {
   (void)registered;
 }
 
-std::string WindowText(HWND control) {
-  const int n = GetWindowTextLengthW(control);
-  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), n + 1)));
-  return Utf8(text);
-}
+std::string WindowText(HWND control) { return Utf8(TextOf(control)); }
 
 // A rich-text box ends its paragraphs with a lone CR; the form's texts use CR LF.
 std::string WithCrLf(const std::string& text) {

@@ -22,4 +22,11 @@ std::string Utf8(std::wstring_view utf16) {
   return out;
 }
 
+std::wstring TextOf(HWND window) {
+  const int n = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), n + 1)));
+  return text;
+}
+
 }  // namespace optics::win32

@@ -5,6 +5,8 @@
 // Ill-formed input becomes U+FFFD.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,8 @@ namespace optics::win32 {
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view utf16);
+
+// A window's text (a control's, a caption), as the system holds it.
+std::wstring TextOf(HWND window);
 
 }  // namespace optics::win32
