@@ -1,5 +1,7 @@
 #include "driver/window_driver.h"
 
+#include <stdexcept>
+
 namespace optics::driver {
 
 const char* KindName(form::ControlKind kind) {
@@ -23,6 +25,20 @@ StateSnapshot ControlsAndFields(const form::FormDescription& d, const form::Form
   }
   for (const auto& [name, field] : b.fields) s.fields.emplace_back(name, field->value());
   return s;
+}
+
+const form::ControlDescription& StepTarget(const form::FormDescription& d, const std::string& control,
+                                           StepKind step) {
+  const form::ControlDescription* c = d.Find(control);
+  const bool reached = c != nullptr && (c->kind == form::ControlKind::Edit ||
+                                        c->kind == form::ControlKind::Memo ||
+                                        (step == StepKind::Click && c->kind == form::ControlKind::Button));
+  if (!reached) {
+    throw std::invalid_argument("'" + control + "' is no " +
+                                (step == StepKind::Set ? "edit field or memo" : "button, edit field or memo") +
+                                " of this window");
+  }
+  return *c;
 }
 
 std::string UnknownKeyMessage(const std::string& key) {

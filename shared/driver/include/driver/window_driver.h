@@ -87,4 +87,13 @@ const char* KindName(form::ControlKind kind);
 // not know.
 std::string UnknownKeyMessage(const std::string& key);
 
+// The control of d that a step may reach: an edit field or memo for Set,
+// also a button for Click; otherwise std::invalid_argument, as every step
+// throws it.
+//   Vandrel, (Set, "Button1") -> "'Button1' is no edit field or memo of this window"
+//   Vandrel, (Click, "Nope")  -> "'Nope' is no button, edit field or memo of this window"
+enum class StepKind { Set, Click };
+const form::ControlDescription& StepTarget(const form::FormDescription& d, const std::string& control,
+                                           StepKind step);
+
 }  // namespace optics::driver

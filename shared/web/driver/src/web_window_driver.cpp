@@ -50,16 +50,6 @@ WebWindowDriver::~WebWindowDriver() {
   }
 }
 
-const form::ControlDescription& WebWindowDriver::Control(const std::string& name, bool buttons,
-                                                         const char* what) const {
-  const form::ControlDescription* c = form_->Description().Find(name);
-  if (c == nullptr || !(c->kind == form::ControlKind::Edit || c->kind == form::ControlKind::Memo ||
-                        (buttons && c->kind == form::ControlKind::Button))) {
-    throw std::invalid_argument("'" + name + "' is no " + what + " of this window");
-  }
-  return *c;
-}
-
 void WebWindowDriver::Step(Json request) {
   box_.reset();
   request["page"] = page_;
@@ -67,12 +57,13 @@ void WebWindowDriver::Step(Json request) {
 }
 
 void WebWindowDriver::Set(const std::string& control, const std::string& text) {
-  const form::ControlDescription& c = Control(control, false, "edit field or memo");
+  const form::ControlDescription& c =
+      driver::StepTarget(form_->Description(), control, driver::StepKind::Set);
   Step({{"op", "set"}, {"control", control}, {"kind", driver::KindName(c.kind)}, {"text", text}});
 }
 
 void WebWindowDriver::Click(const std::string& control) {
-  Control(control, true, "button, edit field or memo");
+  driver::StepTarget(form_->Description(), control, driver::StepKind::Click);
   Step({{"op", "click"}, {"control", control}});
 }
 

@@ -126,10 +126,7 @@ void Win32WindowDriver::BeginStep() {
 
 void Win32WindowDriver::Set(const std::string& control, const std::string& text) {
   BeginStep();
-  const form::ControlDescription* c = window_->Description().Find(control);
-  if (c == nullptr || (c->kind != form::ControlKind::Edit && c->kind != form::ControlKind::Memo)) {
-    throw std::invalid_argument("'" + control + "' is no edit field or memo of this window");
-  }
+  driver::StepTarget(window_->Description(), control, driver::StepKind::Set);
   const HWND target = window_->Control(control);
   SetFocus(target);
   SendMessageW(target, EM_SETSEL, 0, -1);
@@ -139,11 +136,7 @@ void Win32WindowDriver::Set(const std::string& control, const std::string& text)
 
 void Win32WindowDriver::Click(const std::string& control) {
   BeginStep();
-  const form::ControlDescription* c = window_->Description().Find(control);
-  if (c == nullptr || (c->kind != form::ControlKind::Button && c->kind != form::ControlKind::Edit &&
-                       c->kind != form::ControlKind::Memo)) {
-    throw std::invalid_argument("'" + control + "' is no button, edit field or memo of this window");
-  }
+  driver::StepTarget(window_->Description(), control, driver::StepKind::Click);
   const HWND target = window_->Control(control);
   const LPARAM at = MAKELPARAM(5, 5);
   PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);

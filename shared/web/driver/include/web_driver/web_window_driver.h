@@ -39,7 +39,6 @@ class WebWindowDriver : public driver::WindowDriver {
   driver::StateSnapshot State() const override;
 
  private:
-  const form::ControlDescription& Control(const std::string& name, bool buttons, const char* what) const;
   void Step(json_lines::Json request);
   json_lines::Json Read() const;
 
