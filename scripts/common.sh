@@ -28,7 +28,7 @@ declare -A OPTICAL_PACKAGES=(
   [tests]="libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev locales ccache"
   # the tests on a real display (Xvfb, a window manager, real input) and the
   # install checks
-  [desktop-tests]="xvfb xauth x11-utils openbox xdotool xclip x11-apps imagemagick
+  [desktop-tests]="xvfb xauth x11-utils x11-xserver-utils openbox xdotool xclip x11-apps imagemagick
                    python3 python3-xlib appstream desktop-file-utils"
   # the aarch64 cross build, run under qemu
   [aarch64]="g++-aarch64-linux-gnu qemu-user"

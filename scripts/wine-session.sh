@@ -7,8 +7,9 @@
 #     is not ready, and a persistent wineserver with Wine's services, their
 #     output sent to /dev/null, is running when this returns.
 #     --fresh    removes the prefix first and makes it again
-#     --display  starts a private Xvfb (1280x1024) with the openbox window
-#                manager and exports DISPLAY
+#     --display  starts a private Xvfb (3840x2160, room for the windows the
+#                tests lay out at 200 %) with the openbox window manager
+#                and exports DISPLAY
 #   wine_session_stop
 #     ends what wine_session_start began: with --fresh the prefix's
 #     wineserver (every Wine process of the prefix goes with it), with
@@ -53,7 +54,7 @@ wine_session_display() {
   for _ in $(seq 20); do
     n=$((200 + RANDOM % 29800))
     { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 3840x2160x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     wine_session_xvfb=$!
     for _ in $(seq 300); do
       kill -0 "$wine_session_xvfb" 2>/dev/null || break

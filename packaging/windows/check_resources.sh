@@ -37,8 +37,8 @@ grep -qE "VALUE \"FileDescription\", L?\"$program: ." <<<"$rc" || miss "no FileD
 has '1 24 /* RT_MANIFEST */' "no manifest"
 has 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' "no common controls 6"
 has 'level=""asInvoker""'
-has '>true</dpiAware>'
-has '>system</dpiAwareness>'
+has '>true/pm</dpiAware>'
+has '>PerMonitorV2, PerMonitor</dpiAwareness>'
 for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 \
           1f676c76-80e1-4239-95bb-83d0f6d0da78 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
   has "<supportedOS Id=\"\"{$os}\"\"/>"

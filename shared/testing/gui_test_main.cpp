@@ -1,4 +1,5 @@
-// main() of the window tests: the offscreen platform, the guarded
+// main() of the window tests: the offscreen platform with the designed
+// 1280 x 1024 screen, the guarded
 // application, the application object; a box that no driver expects fails
 // the running test instead of blocking it.
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   optics::qt::InstallQuietOffscreenMessages();
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  optics::qt::UseDesignedOffscreenScreen();
   ::testing::InitGoogleTest(&argc, argv);
   optics::qt::Startup start(argc, argv, "WindowTest");  // as the programs start
   start.App().SetMessageBoxObserver([](QMessageBox& box) {

@@ -17,10 +17,13 @@ from Xlib import X, display as xdisplay, protocol
 
 
 class Desktop:
-    """Xvfb with openbox, torn down by close()."""
+    """Xvfb with openbox, torn down by close(). dpi: the resolution the
+    desktop announces to its programs (the Xft.dpi resource, which Qt
+    scales by); the server runs with -noreset, so that the resource set
+    before the first program stays when a client leaves."""
 
-    def __init__(self, width=1280, height=1024):
-        self.width, self.height = width, height
+    def __init__(self, width=1280, height=1024, dpi=96):
+        self.width, self.height, self.dpi = width, height, dpi
         self.fbdir = tempfile.mkdtemp()
         # A display number drawn at random from a wide range: tests that run
         # at the same time do not meet, and a number that one of them has
@@ -33,7 +36,7 @@ class Desktop:
                 continue
             server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0",
                                        f"{width}x{height}x24", "-fbdir", self.fbdir,
-                                       "-nolisten", "tcp"],
+                                       "-nolisten", "tcp", "-noreset"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if self._wait_ready(f":{number}", server):
                 self.procs = [server]
@@ -48,6 +51,9 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.runtime)
         self.env.pop("WAYLAND_DISPLAY", None)
+        if dpi != 96:
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, env=self.env,
+                           check=True, timeout=30)
         self.procs.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
         time.sleep(0.5)

@@ -58,6 +58,7 @@ class Wine:
     fatal_output = ("Unhandled exception", "wine: Unhandled")
 
     def __init__(self, desk, prefix):
+        """Wine at desk's resolution (its dpi, as LogPixels)."""
         self.desk, self.prefix = desk, os.path.abspath(prefix)
         base = {k: v for k, v in desk.env.items() if not k.startswith("LC_")}
         base.pop("LANGUAGE", None)
@@ -74,6 +75,11 @@ class Wine:
                 quietly([os.path.join(SCRIPTS, "wine-prefix.sh")], headless, timeout=300,
                         check=True)
             self._server("-k")
+            self._server("-w")
+            # The resolution Windows programs see; set every time, so that a
+            # run that ended early leaves nothing to the next.
+            quietly(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                     "/t", "REG_DWORD", "/d", str(desk.dpi), "/f"], self.env)
             self._server("-w")
             self._server("-p")
             quietly(["wineboot"], self.env)  # the services, started with their output nowhere

@@ -3,6 +3,9 @@
 // Chromium headless once, and answers one JSON line on stdout for each JSON
 // line on stdin, in order:
 //   {"op":"open","program":"Vandrel"}                 -> {"page":1}
+//   {"op":"open","program":"Vandrel","viewport":{"width":1366,"height":738},"scale":1.5}
+//                                                     -> {"page":2} (a screen of another size and
+//                                                        resolution; by default 1280x1024 at 1)
 //   {"op":"set","page":1,"control":"Edit1","kind":"edit","text":"2"} -> {"box":null}
 //   {"op":"click","page":1,"control":"Button1"}       -> {"box":{"caption":"Vandrel","text":"...",
 //                                                         "icon":"stop","buttons":["OK"]}}
@@ -52,7 +55,10 @@ async function answer(request) {
   const { server, browser } = await started;
   switch (request.op) {
     case 'open': {
-      const page = await openCalculator(browser, server.url, String(request.program));
+      const options = request.viewport
+        ? { viewport: request.viewport, deviceScaleFactor: Number(request.scale ?? 1) }
+        : undefined;
+      const page = await openCalculator(browser, server.url, String(request.program), options);
       pages.set(nextPage, page);
       return { page: nextPage++ };
     }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "bit_patterns.h"
 
@@ -54,6 +55,48 @@ void PlayStep(WindowDriver& driver, const Json& step) {
   }
 }
 
+// An integer member of at least `least` and at most `most`.
+int IntegerIn(const Json& value, const char* what, int least, int most) {
+  if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > most) {
+    throw std::invalid_argument(std::string("\"") + what + "\" must be an integer from " +
+                                std::to_string(least) + " to " + std::to_string(most));
+  }
+  return static_cast<int>(value.get<long long>());
+}
+
+// [w, h] or [left, top, w, h]: integers, sizes at least 1.
+std::vector<int> Numbers(const Json& value, const char* what, std::size_t count) {
+  if (!value.is_array() || value.size() != count) {
+    throw std::invalid_argument(std::string("\"") + what + "\" must be an array of " +
+                                std::to_string(count) + " integers");
+  }
+  std::vector<int> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool size = i + 2 >= count;
+    out.push_back(IntegerIn(value[i], what, size ? 1 : -100000, 100000));
+  }
+  return out;
+}
+
+// {"size":[w,h],"work_area":[left,top,w,h],"ppi":n}, each member optional.
+Screen ScreenOf(const Json& request) {
+  Screen screen;
+  const auto given = request.find("screen");
+  if (given == request.end()) return screen;
+  if (!given->is_object()) throw std::invalid_argument("\"screen\" must be an object");
+  if (const auto size = given->find("size"); size != given->end()) {
+    const std::vector<int> v = Numbers(*size, "size", 2);
+    screen.width = v[0];
+    screen.height = v[1];
+  }
+  if (const auto area = given->find("work_area"); area != given->end()) {
+    const std::vector<int> v = Numbers(*area, "work_area", 4);
+    screen.work_area = form::Rect{v[0], v[1], v[2], v[3]};
+  }
+  if (const auto ppi = given->find("ppi"); ppi != given->end()) screen.ppi = IntegerIn(*ppi, "ppi", 48, 480);
+  return screen;
+}
+
 Json Error(const std::string& message) {
   Json v;
   v["error"] = message;
@@ -67,7 +110,7 @@ Json PlayScenario(const DriverFactory& make_window, const Json& request) {
     if (!request.is_object()) throw std::invalid_argument("a scenario must be a JSON object");
     const std::string& name = StringMember(request, "program");
     const auto steps = request.find("steps");
-    const std::unique_ptr<WindowDriver> made = make_window(name);
+    const std::unique_ptr<WindowDriver> made = make_window(name, ScreenOf(request));
     if (made == nullptr) throw std::invalid_argument("unknown program '" + name + "'");
     if (steps != request.end() && !steps->is_array()) throw std::invalid_argument("\"steps\" must be an array");
 

@@ -15,9 +15,9 @@ DriverFactory& Factory() {
 
 void UseFrontEnd(DriverFactory make_window) { Factory() = std::move(make_window); }
 
-std::unique_ptr<WindowDriver> OpenWindow(const std::string& program) {
+std::unique_ptr<WindowDriver> OpenWindow(const std::string& program, const Screen& screen) {
   if (!Factory()) throw std::logic_error("no front end: call UseFrontEnd before the tests");
-  std::unique_ptr<WindowDriver> window = Factory()(program);
+  std::unique_ptr<WindowDriver> window = Factory()(program, screen);
   if (window == nullptr) throw std::invalid_argument("the front end has no program " + program);
   return window;
 }

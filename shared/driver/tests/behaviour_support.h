@@ -12,8 +12,9 @@
 
 namespace optics::driver::behaviour {
 
-// A fresh window of the program on the front end under test.
-std::unique_ptr<WindowDriver> OpenWindow(const std::string& program);
+// A fresh window of the program on the front end under test, on the screen
+// the windows were designed for unless another is given.
+std::unique_ptr<WindowDriver> OpenWindow(const std::string& program, const Screen& screen = {});
 
 // The program's form description, from a form made without any window.
 const form::FormDescription& DescriptionOf(const std::string& program);

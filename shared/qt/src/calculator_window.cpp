@@ -5,10 +5,12 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include "app/focus_rules.h"
+#include "app/on_screen.h"
 #include "app/window_frame.h"
 #include "qt/accessibility.h"
 #include "qt/font.h"
@@ -30,6 +33,17 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QRect ToQRect(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+form::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The work area of the screen the window would appear on: the one that
+// holds the middle of its designed rectangle, or else the primary one.
+std::optional<form::Rect> ScreenWorkArea(const form::Rect& outer) {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left + outer.width / 2, outer.top + outer.height / 2));
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  return ToRect(screen->availableGeometry());
+}
 
 // A scroll area whose arrows scroll 8 pixels and whose pages are nine tenths
 // of the client size; QScrollArea resets its steps after every resize, so
@@ -190,13 +204,25 @@ void CalculatorWindow::Build() {
     setTabOrder(controls_.at(order[i - 1]), controls_.at(order[i]));
   }
 
-  const form::Rect& outer = d.outer;
-  setGeometry(outer.left, outer.top, outer.width, outer.height);
+  // Until the window manager has framed it, the client takes the whole outer
+  // rectangle.
+  setGeometry(ToQRect(PlacedOuter()));
   scroll_->setGeometry(rect());
 }
 
-void CalculatorWindow::ShowAtDesignedPlace() {
+void CalculatorWindow::SetWorkArea(const form::Rect& work_area) {
+  work_area_ = work_area;
+  setGeometry(ToQRect(PlacedOuter()));
+}
+
+form::Rect CalculatorWindow::PlacedOuter() const {
   const form::Rect& outer = Description().outer;
+  const std::optional<form::Rect> area = work_area_ ? work_area_ : ScreenWorkArea(outer);
+  return area ? app::OnScreen(outer, *area) : outer;
+}
+
+void CalculatorWindow::ShowAtDesignedPlace() {
+  const form::Rect outer = PlacedOuter();
   move(outer.left, outer.top);
   show();
   activateWindow();
@@ -230,7 +256,7 @@ bool CalculatorWindow::event(QEvent* event) {
 
 // Returns false while the frame is not known.
 bool CalculatorWindow::FitOuterSize() {
-  const form::Rect& outer = Description().outer;
+  const form::Rect outer = PlacedOuter();
   const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   const auto client = app::ClientSizeFor(outer, {m.left(), m.top(), m.right(), m.bottom()});
   if (!client) return false;

@@ -3,7 +3,9 @@
 //   site_export form PROGRAM: the program's window, for the page that draws
 //     it. Control texts are display texts (LF between a memo's lines);
 //     "tab_order" lists the controls that take the focus, in order, and
-//     "focusable" tells each control's part in it.
+//     "focusable" tells each control's part in it; "compact" is the
+//     one-column arrangement for narrow screens (app/compact_layout.h), a
+//     [label, control] pair a row ("" for no label).
 //   site_export icon: the icon picture, {"palette":["#000000",...],
 //     "pixels":[[8,8,...],...]} (rows from the top, colour indices).
 // Exits 2 for anything else.
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/compact_layout.h"
 #include "app/focus_rules.h"
 #include "driver/window_driver.h"
 #include "form/program_list.h"
@@ -90,6 +93,10 @@ std::string FormJson(const optics::form::ProgramEntry& program) {
   std::vector<std::string> order, controls;
   for (const std::string& name : optics::app::TabOrder(d)) order.push_back(Quoted(name));
   for (const ControlDescription& c : d.controls) controls.push_back(ControlJson(c, d.font_px));
+  std::vector<std::string> compact;
+  for (const optics::app::CompactItem& item : optics::app::CompactLayout(d)) {
+    compact.push_back(Array({Quoted(item.label), Quoted(item.control)}));
+  }
   return Object({
       Field("program", Quoted(program.name)),
       Field("caption", Quoted(d.caption)),
@@ -97,6 +104,7 @@ std::string FormJson(const optics::form::ProgramEntry& program) {
       Field("font_px", std::to_string(d.font_px)),
       Field("tab_order", Array(order)),
       Field("controls", Array(controls, ",\n ")),
+      Field("compact", Array(compact)),
   });
 }
 

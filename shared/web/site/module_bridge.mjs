@@ -22,6 +22,14 @@ export async function loadCalculator(page) {
     title: () => call('optical_title', 'string', [], []),
     decimalSeparator: () =>
       String.fromCodePoint(call('optical_decimal_separator', 'number', [], []) >>> 0),
+    // The window's outer rectangle kept within the work area (the viewport):
+    // onScreen({left, top, width, height}, area) -> {left, top, width, height}.
+    onScreen: (outer, area) => {
+      const [left, top, width, height] = JSON.parse(call('optical_on_screen', 'string',
+        Array(8).fill('number'),
+        [outer.left, outer.top, outer.width, outer.height, area.left, area.top, area.width, area.height]));
+      return { left, top, width, height };
+    },
     // [[name, hex of the double's bits], ...] in declaration order.
     fields: () => JSON.parse(call('optical_fields', 'string', [], [])),
   };

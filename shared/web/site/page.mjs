@@ -8,7 +8,7 @@
 //   optical.fields()           -> [["nd", "3ff8427d40b1a5a3"], ...]
 //   optical.title()            -> "Vandrel" (from the page's file name)
 //   optical.decimalSeparator() -> "."
-import { buildWindow, fitCaptions } from './window_dom.mjs';
+import { arrangeWindow, buildWindow } from './window_dom.mjs';
 import { makeFailureBox } from './failure_box.mjs';
 import { handleWindowKeys } from './page_keys.mjs';
 import { guardEmptyPastes } from './paste_guard.mjs';
@@ -100,7 +100,9 @@ async function start() {
   };
 
   await document.fonts.ready;
-  fitCaptions(controls);
+  const arrange = () => arrangeWindow(description, controls, calculator.onScreen);
+  arrange();
+  window.addEventListener('resize', arrange);
   document.getElementById('window').inert = false;
   if (!calculator.start(program, pagePath())) throw new Error(`the module has no program ${program}`);
   document.documentElement.dataset.ready = 'true';

@@ -2,8 +2,13 @@
 // exported from the C++ description at build time): the frame at its
 // designed outer rectangle with its caption bar, and every control at its
 // designed place in the client area. CSS pixels are 1/96 inch, so the
-// designed pixels map one to one.
+// designed pixels map one to one. Where the viewport is narrower than the
+// window (a phone), the same controls stand in one column instead, in the
+// description's compact order, each field under its label (body.compact).
 //   buildWindow(description) -> Map { "Edit1" => <input id="Edit1" data-kind="edit">, ... }
+//   arrangeWindow(description, controls, onScreen) places the frame in the
+//   viewport: the designed rectangle kept within it (app/on_screen.h), or
+//   the column.
 const ELEMENTS = {
   label: () => document.createElement('div'),
   edit: () => Object.assign(document.createElement('input'), { type: 'text' }),
@@ -12,13 +17,12 @@ const ELEMENTS = {
   richedit: () => document.createElement('div'),
 };
 
+// The designed rectangle as custom properties, which the window's CSS uses
+// and the column's ignores.
 function placeAt(element, rect) {
-  Object.assign(element.style, {
-    left: `${rect.left}px`,
-    top: `${rect.top}px`,
-    width: `${rect.width}px`,
-    height: `${rect.height}px`,
-  });
+  for (const side of ['left', 'top', 'width', 'height']) {
+    element.style.setProperty(`--${side}`, `${rect[side]}px`);
+  }
 }
 
 // What a screen reader announces: the description's accessible name and
@@ -40,7 +44,7 @@ function makeControl(control) {
   const element = ELEMENTS[control.kind]();
   element.id = control.name;
   element.dataset.kind = control.kind;
-  element.style.fontSize = `${control.font_px}px`;
+  element.style.setProperty('--font', `${control.font_px}px`);
   placeAt(element, control.rect);
   switch (control.kind) {
     case 'label': {
@@ -58,6 +62,10 @@ function makeControl(control) {
       if (control.kind === 'memo') element.setSelectionRange(0, 0);
       element.spellcheck = false;
       element.autocomplete = 'off';
+      // an on-screen keyboard with every character a number takes: digits,
+      // sign, separator and exponent (a numeric one lacks some of them)
+      element.setAttribute('autocapitalize', 'off');
+      element.setAttribute('autocorrect', 'off');
       break;
     case 'button':
       element.textContent = control.text;
@@ -88,6 +96,21 @@ export function fitCaptions(controls) {
   }
 }
 
+// Places the frame for the viewport as it is now: the window kept within the
+// viewport where the viewport is as wide as the window, the column where it
+// is narrower. onScreen is the module's rule (module_bridge.mjs).
+export function arrangeWindow(description, controls, onScreen) {
+  const frame = document.getElementById('window');
+  const viewport = document.documentElement;
+  const compact = viewport.clientWidth < description.outer.width;
+  document.body.classList.toggle('compact', compact);
+  if (!compact) {
+    const area = { left: 0, top: 0, width: viewport.clientWidth, height: viewport.clientHeight };
+    placeAt(frame, onScreen(description.outer, area));
+  }
+  fitCaptions(controls);
+}
+
 // Builds the window into #window and #client; returns the controls by name.
 export function buildWindow(description) {
   const frame = document.getElementById('window');
@@ -110,6 +133,12 @@ export function buildWindow(description) {
     client.append(element);
     describe(element, control);
     controls.set(control.name, element);
+  }
+  // The column's order: each row's label, then its control.
+  let place = 0;
+  for (const [label, control] of description.compact) {
+    if (label) controls.get(label).style.setProperty('--order', String(place++));
+    controls.get(control).style.setProperty('--order', String(place++));
   }
   return controls;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/focus_rules.h"
+#include "app/on_screen.h"
 #include "app/startup.h"
 #include "app/window_session.h"
 #include "bit_patterns.h"
@@ -136,6 +137,17 @@ const char* optical_title(void) {
 
 // The current decimal separator as a code point.
 unsigned optical_decimal_separator(void) { return static_cast<unsigned>(optics::DecimalSeparator()); }
+
+// Where the window stands in the page's viewport (app/on_screen.h), as JSON:
+// the designed outer rectangle kept within the work area.
+//   (325, 128, 499, 531, 0, 0, 800, 600) -> "[301,69,499,531]"
+const char* optical_on_screen(int left, int top, int width, int height, int area_left, int area_top,
+                              int area_width, int area_height) {
+  const optics::form::Rect r =
+      optics::app::OnScreen({left, top, width, height}, {area_left, area_top, area_width, area_height});
+  return optics::web::Answer("[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                             std::to_string(r.width) + "," + std::to_string(r.height) + "]");
+}
 
 // Every double field of the form's binding in declaration order, as JSON:
 //   [["nd","3ff8427d40b1a5a3"],["nC","..."],...]

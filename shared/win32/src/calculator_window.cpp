@@ -6,6 +6,8 @@
 #include <cwchar>
 
 #include "app/focus_rules.h"
+#include "app/display_scale.h"
+#include "app/on_screen.h"
 #include "app/scaling.h"
 #include "numeric/fpu_environment.h"
 #include "win32/fonts.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"OpticalCalculatorWindow";
 constexpr int kFirstId = 100;
 constexpr WORD kIconResource = 1;
+constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED, Windows 8.1 and later
 
 void RegisterWindowClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
@@ -70,16 +73,36 @@ ControlClass ClassOf(form::ControlKind kind) {
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app,
-                                   const app::Startup& startup, bool quit_on_close)
-    : app_(app), startup_(startup), session_(model, *this, app), quit_on_close_(quit_on_close) {
+                                   const app::Startup& startup, bool quit_on_close,
+                                   const ScreenChoice& screen)
+    : app_(app), startup_(startup), session_(model, *this, app), quit_on_close_(quit_on_close),
+      screen_(screen) {
   RegisterWindowClass(WindowProc);
   const form::FormDescription& d = Description();
-  const form::Rect& outer = d.outer;
+  // The monitor that holds the middle of the designed rectangle, as the
+  // system scales it.
+  const form::Rect system = app::OuterAtScale(d.outer, PixelsPerInch(nullptr));
+  const MonitorScreen monitor = MonitorAt({system.left + system.width / 2, system.top + system.height / 2});
+  ppi_ = screen_.ppi.value_or(monitor.ppi);
+  const form::Rect placed = PlacedOuter(screen_.work_area.value_or(monitor.work_area));
   window_ = CreateWindowExW(0, kWindowClass, Wide(d.caption).c_str(),
-                            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left,
-                            outer.top, outer.width, outer.height, nullptr, nullptr,
+                            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, placed.left,
+                            placed.top, placed.width, placed.height, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   Build();
+  // A window that the system made on a monitor of another resolution than
+  // the one it was placed for is laid out and placed again for its own.
+  if (!screen_.ppi && PixelsPerInch(window_) != ppi_) {
+    ppi_ = PixelsPerInch(window_);
+    const form::Rect again = PlacedOuter(screen_.work_area.value_or(MonitorOf(window_).work_area));
+    SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+  }
+}
+
+form::Rect CalculatorWindow::PlacedOuter(const form::Rect& work_area) const {
+  return app::OnScreen(app::OuterAtScale(Description().outer, ppi_), work_area);
 }
 
 CalculatorWindow::~CalculatorWindow() {
@@ -91,15 +114,10 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 void CalculatorWindow::Build() {
-  const form::FormDescription& designed = Description();
-  const int ppi = PixelsPerInch(window_);
-  const HFONT window_font = CreateCalculatorFont(app::ScaledFontHeight(designed.font_px, ppi));
-  fonts_.push_back(window_font);
-  const form::FormDescription laid = app::Scaled(designed, ppi, ZeroHeight(window_font));
-
+  const form::FormDescription& d = Description();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (std::size_t i = 0; i < laid.controls.size(); ++i) {
-    const form::ControlDescription& c = laid.controls[i];
+  for (std::size_t i = 0; i < d.controls.size(); ++i) {
+    const form::ControlDescription& c = d.controls[i];
     const ControlClass kind = ClassOf(c.kind);
     DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
     if (!c.enabled || c.kind == form::ControlKind::RichEdit) style |= WS_DISABLED;
@@ -108,6 +126,35 @@ void CalculatorWindow::Build() {
     const HWND control = CreateWindowExW(kind.ex_style, kind.name, text.c_str(), style, c.rect.left,
                                          c.rect.top, c.rect.width, c.rect.height, window_,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of the program's own
+    }
+    if (c.kind == form::ControlKind::RichEdit) SetWindowTextW(control, text.c_str());
+    controls_[c.name] = control;
+    names_by_id_.push_back(c.name);
+  }
+  LayOut();
+}
+
+// The window's scaling rule sees the designed resolution, with the text "0"
+// measured in the designed window font; the display's scale then grows the
+// whole window, places, sizes and fonts together (app/display_scale.h).
+void CalculatorWindow::LayOut() {
+  const form::FormDescription& designed = Description();
+  const HFONT designed_font = CreateCalculatorFont(designed.font_px);
+  const int zero_height = ZeroHeight(designed_font);
+  DeleteObject(designed_font);
+  const form::FormDescription laid =
+      app::AtScale(app::Scaled(designed, app::kDesignedPixelsPerInch, zero_height), ppi_);
+
+  std::vector<HFONT> old_fonts = std::move(fonts_);
+  fonts_.clear();
+  const HFONT window_font = CreateCalculatorFont(laid.font_px);
+  fonts_.push_back(window_font);
+  scroll_x_ = scroll_y_ = 0;
+  extent_width_ = extent_height_ = 0;
+  for (const form::ControlDescription& c : laid.controls) {
+    const HWND control = Control(c.name);
     HFONT font = window_font;
     font_heights_[c.name] = c.font_px != 0 ? c.font_px : laid.font_px;
     if (c.font_px != 0) {
@@ -115,22 +162,20 @@ void CalculatorWindow::Build() {
       fonts_.push_back(font);
     }
     if (c.kind == form::ControlKind::Label) {
-      if (const HFONT narrow = CreateNarrowedFont(font, text, c.rect.width)) {
+      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), c.rect.width)) {
         fonts_.push_back(narrow);
         font = narrow;
       }
     }
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
-      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of the program's own
-    }
-    if (c.kind == form::ControlKind::RichEdit) SetWindowTextW(control, text.c_str());
-    controls_[c.name] = control;
-    names_by_id_.push_back(c.name);
+    SetWindowPos(control, nullptr, c.rect.left, c.rect.top, c.rect.width, c.rect.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     extent_width_ = std::max(extent_width_, c.rect.left + c.rect.width);
     extent_height_ = std::max(extent_height_, c.rect.top + c.rect.height);
   }
+  for (const HFONT font : old_fonts) DeleteObject(font);
   UpdateScrollBars();
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 void CalculatorWindow::Show(int show_command) {
@@ -282,6 +327,16 @@ LRESULT CalculatorWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_VSCROLL:
       Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
       return 0;
+    // Dragged to a monitor of another resolution: the system's suggested
+    // rectangle, and the whole window laid out again at the new scale.
+    case kDpiChanged: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      ppi_ = HIWORD(wparam);
+      SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      LayOut();
+      return 0;
+    }
     case WM_SETTINGCHANGE:
       if (lparam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lparam), L"intl") == 0) {
         startup_.SettingsChanged();

@@ -47,8 +47,10 @@ export async function waitForReady(page) {
   }
 }
 
-export async function openCalculator(browser, siteUrl, program, viewport = VIEWPORT) {
-  const context = await browser.newContext({ viewport });
+// contextOptions: playwright's, such as a phone's {viewport, deviceScaleFactor,
+// isMobile, hasTouch}; by default a desktop window of VIEWPORT.
+export async function openCalculator(browser, siteUrl, program, contextOptions = { viewport: VIEWPORT }) {
+  const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
   try {
     const response = await page.goto(new URL(`${program}.html`, siteUrl).href);

@@ -14,7 +14,10 @@ namespace optics::driver {
 // Plays the request
 //   {"program":"Vandrel","steps":[{"set":"Edit1","text":"2"},{"click":"Button1"},
 //                                  {"key":"Enter"|"Tab"|"Shift+Tab"|"Escape"}]}
-// and answers {"window":{...},"layout":{...},"states":[S0, S1, ...]}, where S0
+// with an optional "screen":{"size":[1366,768],"work_area":[0,0,1366,738],
+// "ppi":144} (driver::Screen, in the screen's device pixels; by default
+// 1280 x 1024 at 96 per inch), and answers
+// {"window":{...},"layout":{...},"states":[S0, S1, ...]}, where S0
 // is the start state and Si the state after step i; or {"error":"..."} for a
 // request that is not valid (unknown program, control or key, wrong member
 // types). A member given twice counts once, as it first stands. Fields are

@@ -67,10 +67,26 @@ class WindowDriver {
   virtual StateSnapshot State() const = 0;
 };
 
+// The screen a window is shown on: its size, its work area (the screen less
+// its panels and task bars; a page's viewport) and its resolution, all in
+// the screen's device pixels. The default is the screen the windows were
+// designed for: 1280 x 1024 at 96 pixels per inch. A driver answers every
+// rectangle in the device pixels of its screen.
+struct Screen {
+  int width = 1280, height = 1024;
+  std::optional<form::Rect> work_area;  // the whole screen when not given
+  int ppi = 96;
+
+  form::Rect WorkArea() const { return work_area ? *work_area : form::Rect{0, 0, width, height}; }
+  friend bool operator==(const Screen&, const Screen&) = default;
+};
+
 // Creates the window of the named program fresh, in its start state, shown
-// at its designed place, with the program's name as application title; or
-// nullptr when there is no program of that name.
-using DriverFactory = std::function<std::unique_ptr<WindowDriver>(const std::string& program)>;
+// at its designed place on the screen, with the program's name as
+// application title; or nullptr when there is no program of that name.
+// Throws std::invalid_argument for a screen the front end cannot show.
+using DriverFactory =
+    std::function<std::unique_ptr<WindowDriver>(const std::string& program, const Screen& screen)>;
 
 // A state's texts and fields: every edit and memo of the description, in
 // its order, with the text text_of reads for it, and every field of the

@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+
+#include "app/display_scale.h"
+#include "app/scaling.h"
 
 namespace optics::qt {
 namespace {
@@ -49,8 +55,41 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QStrin
 
 void InstallQuietOffscreenMessages() { qInstallMessageHandler(QuietOffscreenNotes); }
 
-QtWindowDriver::QtWindowDriver(Application& app, const form::ProgramEntry& program)
-    : app_(app), form_(program.make()) {
+void UseDesignedOffscreenScreen() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (!platform.isEmpty() && platform != "offscreen") return;
+  // The same text whoever writes it; written whole, then renamed into place.
+  const QString path = QDir::temp().filePath(QStringLiteral("optical-offscreen-1280x1024.json"));
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(R"({"screens":[{"name":"designed","x":0,"y":0,"width":1280,"height":1024,)"
+               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}]})");
+    if (file.commit()) qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  }
+}
+
+namespace {
+
+// The process's resolution: Qt's device-independent pixels times the
+// primary screen's device pixel ratio.
+int ProcessPixelsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? app::kDesignedPixelsPerInch
+                           : qRound(app::kDesignedPixelsPerInch * screen->devicePixelRatio());
+}
+
+}  // namespace
+
+QtWindowDriver::QtWindowDriver(Application& app, const form::ProgramEntry& program,
+                               const driver::Screen& screen)
+    : app_(app), ppi_(ProcessPixelsPerInch()), form_(program.make()) {
+  if (screen.ppi != ppi_) {
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%g", screen.ppi / 96.0);
+    throw std::invalid_argument("the Qt windows take their scale from the display, " + std::to_string(ppi_) +
+                                " per inch here: start calc-drive with QT_SCALE_FACTOR=" + factor + " for " +
+                                std::to_string(screen.ppi));
+  }
   app_.SetTitle(program.name);
   app_.SetMessageBoxObserver([this](QMessageBox& box) {
     driver::BoxSnapshot snap;
@@ -66,6 +105,9 @@ QtWindowDriver::QtWindowDriver(Application& app, const form::ProgramEntry& progr
     }
   });
   window_ = std::make_unique<CalculatorWindow>(*form_, app_);
+  const form::Rect area = screen.WorkArea();
+  window_->SetWorkArea({app::FromDevice(area.left, ppi_), app::FromDevice(area.top, ppi_),
+                        app::FromDevice(area.width, ppi_), app::FromDevice(area.height, ppi_)});
   window_->ShowAtDesignedPlace();
   Settle();
 }
@@ -137,10 +179,14 @@ void QtWindowDriver::Key(const std::string& key) {
 
 std::string QtWindowDriver::Caption() const { return window_->windowTitle().toStdString(); }
 
-form::Rect QtWindowDriver::WindowRect() const {
-  const QRect r = window_->frameGeometry();
-  return {r.x(), r.y(), r.width(), r.height()};
+// Qt's device-independent rectangle in the screen's device pixels, edge by
+// edge.
+form::Rect QtWindowDriver::ToDevice(const QRect& r) const {
+  const int left = app::ToDevice(r.x(), ppi_), top = app::ToDevice(r.y(), ppi_);
+  return {left, top, app::ToDevice(r.x() + r.width(), ppi_) - left, app::ToDevice(r.y() + r.height(), ppi_) - top};
 }
+
+form::Rect QtWindowDriver::WindowRect() const { return ToDevice(window_->frameGeometry()); }
 
 std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
   std::vector<driver::ControlSnapshot> out;
@@ -149,9 +195,8 @@ std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
     driver::ControlSnapshot s;
     s.name = c.name;
     s.kind = driver::KindName(c.kind);
-    const QRect g = w->geometry();
-    s.rect = {g.x(), g.y(), g.width(), g.height()};
-    s.font_px = w->font().pixelSize();
+    s.rect = ToDevice(w->geometry());
+    s.font_px = app::ToDevice(w->font().pixelSize(), ppi_);
     s.tab = c.tab_order;
     s.enabled = w->isEnabled();
     s.text = window_->ControlText(c.name);
@@ -179,10 +224,11 @@ driver::StateSnapshot QtWindowDriver::State() const {
 
 driver::DriverFactory QtDriverFactory(Application& app,
                                       const form::ProgramEntry* (*find_program)(std::string_view)) {
-  return [&app, find_program](const std::string& name) -> std::unique_ptr<driver::WindowDriver> {
+  return [&app, find_program](const std::string& name,
+                              const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
     const form::ProgramEntry* program = find_program(name);
     if (program == nullptr) return nullptr;
-    return std::make_unique<QtWindowDriver>(app, *program);
+    return std::make_unique<QtWindowDriver>(app, *program, screen);
   };
 }
 

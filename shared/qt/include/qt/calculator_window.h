@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -22,9 +23,14 @@ class CalculatorWindow : public QWidget, public app::WindowView {
  public:
   CalculatorWindow(form::FormModel& model, Application& app);
 
-  // Shows the window at its designed outer rectangle with the focus on the
-  // control with the lowest tab order.
+  // Shows the window at its designed outer rectangle, kept within the work
+  // area of its screen (app/on_screen.h), with the focus on the control with
+  // the lowest tab order.
   void ShowAtDesignedPlace();
+
+  // The work area to keep the window in, in place of its screen's available
+  // geometry (a driver that plays another screen); before the window shows.
+  void SetWorkArea(const form::Rect& work_area);
 
   QWidget* Control(const std::string& name) const;
   const form::FormDescription& Description() const { return session_.Description(); }
@@ -52,12 +58,14 @@ class CalculatorWindow : public QWidget, public app::WindowView {
   void Build();
   QWidget* MakeControl(const form::ControlDescription& c);
   bool FitOuterSize();
+  form::Rect PlacedOuter() const;  // the outer rectangle within the work area
 
   Application& app_;
   app::WindowSession session_;
   QScrollArea* scroll_ = nullptr;
   QWidget* client_ = nullptr;
   std::map<std::string, QWidget*> controls_;
+  std::optional<form::Rect> work_area_;
   bool placed_ = false;  // the outer size fitted to the frame
 };
 

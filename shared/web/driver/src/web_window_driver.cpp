@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/display_scale.h"
 #include "bit_patterns.h"
 
 namespace optics::web {
@@ -37,9 +38,28 @@ double DoubleFromHex(const std::string& hex) {
   return *value;
 }
 
-WebWindowDriver::WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program)
-    : pages_(std::move(pages)), form_(program.make()) {
-  page_ = pages_->Ask({{"op", "open"}, {"program", std::string(program.name)}}).at("page").get<long long>();
+WebWindowDriver::WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program,
+                                 const driver::Screen& screen)
+    : pages_(std::move(pages)), form_(program.make()), screen_(screen) {
+  const form::Rect area = screen.WorkArea();
+  if (area.left != 0 || area.top != 0) {
+    throw std::invalid_argument("a page's work area is its viewport, which starts at the page's corner");
+  }
+  Json request = {{"op", "open"}, {"program", std::string(program.name)}};
+  if (screen != driver::Screen{}) {
+    request["viewport"] = {{"width", app::FromDevice(area.width, screen.ppi)},
+                           {"height", app::FromDevice(area.height, screen.ppi)}};
+    request["scale"] = screen.ppi / 96.0;
+  }
+  page_ = pages_->Ask(request).at("page").get<long long>();
+}
+
+// A control's rectangle in CSS pixels, in device pixels edge by edge, as
+// the controls scale.
+form::Rect WebWindowDriver::ToDevice(const form::Rect& css) const {
+  const int ppi = screen_.ppi;
+  const int l = app::ToDevice(css.left, ppi), t = app::ToDevice(css.top, ppi);
+  return {l, t, app::ToDevice(css.left + css.width, ppi) - l, app::ToDevice(css.top + css.height, ppi) - t};
 }
 
 WebWindowDriver::~WebWindowDriver() {
@@ -78,7 +98,9 @@ Json WebWindowDriver::Read() const { return pages_->Ask({{"op", "read"}, {"page"
 
 std::string WebWindowDriver::Caption() const { return Read().at("caption").get<std::string>(); }
 
-form::Rect WebWindowDriver::WindowRect() const { return RectOf(Read().at("rect")); }
+// The window's place and size each in device pixels, as the designed outer
+// rectangle scales (app/display_scale.h).
+form::Rect WebWindowDriver::WindowRect() const { return app::OuterAtScale(RectOf(Read().at("rect")), screen_.ppi); }
 
 std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
   const Json read = Read();
@@ -88,8 +110,8 @@ std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
     driver::ControlSnapshot s;
     s.name = c.name;
     s.kind = shown.at("kind").get<std::string>();
-    s.rect = RectOf(shown.at("rect"));
-    s.font_px = shown.at("font_px").get<int>();
+    s.rect = ToDevice(RectOf(shown.at("rect")));
+    s.font_px = app::ToDevice(shown.at("font_px").get<int>(), screen_.ppi);
     s.tab = c.tab_order;
     s.enabled = shown.at("enabled").get<bool>();
     s.text = shown.at("text").get<std::string>();
@@ -118,11 +140,12 @@ driver::StateSnapshot WebWindowDriver::State() const {
 driver::DriverFactory WebDriverFactory(const PageProcessOptions& options,
                                        const form::ProgramEntry* (*find_program)(std::string_view)) {
   auto pages = std::make_shared<std::shared_ptr<PageProcess>>();
-  return [options, find_program, pages](const std::string& name) -> std::unique_ptr<driver::WindowDriver> {
+  return [options, find_program, pages](const std::string& name,
+                                        const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
     const form::ProgramEntry* program = find_program(name);
     if (program == nullptr) return nullptr;
     if (*pages == nullptr) *pages = std::make_shared<PageProcess>(options);
-    return std::make_unique<WebWindowDriver>(*pages, *program);
+    return std::make_unique<WebWindowDriver>(*pages, *program, screen);
   };
 }
 

@@ -22,7 +22,7 @@ PageProcessOptions With(std::string node, std::string site) {
 void ExpectOpenFails(const PageProcessOptions& options, const std::string& reason) {
   const driver::DriverFactory make = WebDriverFactory(options, form::FindProgram);
   try {
-    make("Vandrel");
+    make("Vandrel", {});
     ADD_FAILURE() << "a window without a site";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
@@ -39,7 +39,7 @@ TEST(WebDriver, WithoutNodeTheFirstWindowFailsSayingTheProcessEnded) {
 }
 
 TEST(WebDriver, AnUnknownProgramStartsNothing) {
-  EXPECT_EQ(WebDriverFactory(With("/nonexistent/node", "/nonexistent/site"), form::FindProgram)("Nope"),
+  EXPECT_EQ(WebDriverFactory(With("/nonexistent/node", "/nonexistent/site"), form::FindProgram)("Nope", {}),
             nullptr);
 }
 

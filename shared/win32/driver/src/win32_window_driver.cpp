@@ -72,14 +72,15 @@ driver::BoxSnapshot ReadMessageBox(HWND box) {
 }
 
 Win32WindowDriver::Win32WindowDriver(Application& app, const app::Startup& startup,
-                                     const form::ProgramEntry& program)
+                                     const form::ProgramEntry& program, const driver::Screen& screen)
     : app_(app), form_(program.make()) {
   app_.SetTitle(program.name);
   app_.SetMessageBoxObserver([this](HWND box) {
     box_ = ReadMessageBox(box);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   });
-  window_ = std::make_unique<CalculatorWindow>(*form_, app_, startup, false);
+  window_ = std::make_unique<CalculatorWindow>(*form_, app_, startup, false,
+                                               ScreenChoice{screen.WorkArea(), screen.ppi});
   window_->Show(SW_SHOWNORMAL);
   PumpUntilQuiet();
 }
@@ -224,10 +225,11 @@ driver::StateSnapshot Win32WindowDriver::State() const {
 
 driver::DriverFactory Win32DriverFactory(Application& app, const app::Startup& startup,
                                          const form::ProgramEntry* (*find_program)(std::string_view)) {
-  return [&app, &startup, find_program](const std::string& name) -> std::unique_ptr<driver::WindowDriver> {
+  return [&app, &startup, find_program](const std::string& name,
+                                        const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
     const form::ProgramEntry* program = find_program(name);
     if (program == nullptr) return nullptr;
-    return std::make_unique<Win32WindowDriver>(app, startup, *program);
+    return std::make_unique<Win32WindowDriver>(app, startup, *program, screen);
   };
 }
 

@@ -1,8 +1,10 @@
 // A calculator's window with the Windows API: the system's standard controls
-// (STATIC, EDIT, BUTTON, RichEdit) at the places of the form description,
-// scaled to the monitor's resolution; the frame with caption, system menu,
-// minimize, maximize, close and sizing border at exactly the designed outer
-// rectangle; scroll bars when the client area is smaller than the controls.
+// (STATIC, EDIT, BUTTON, RichEdit) at the places of the form description;
+// the frame with caption, system menu, minimize, maximize, close and sizing
+// border at exactly the designed outer rectangle, kept within the monitor's
+// work area (app/on_screen.h); the whole window scaled by the monitor's
+// resolution (per-monitor aware: again when it is dragged to a monitor of
+// another); scroll bars when the client area is smaller than the controls.
 // What a click does is the session's (app/window_session.h); this is its
 // Windows side.
 #pragma once
@@ -18,15 +20,17 @@
 #include "app/window_view.h"
 #include "form/form_binding.h"
 #include "win32/application.h"
+#include "win32/screen.h"
 
 namespace optics::win32 {
 
 class CalculatorWindow : public app::WindowView {
  public:
   // quit_on_close: closing the window ends the message loop (the programs);
-  // the tests and the driver make windows that do not.
+  // the tests and the driver make windows that do not. screen: what a driver
+  // plays in place of the monitor's work area and resolution.
   CalculatorWindow(form::FormModel& model, Application& app, const app::Startup& startup,
-                   bool quit_on_close);
+                   bool quit_on_close, const ScreenChoice& screen = {});
   ~CalculatorWindow() override;
   CalculatorWindow(const CalculatorWindow&) = delete;
   CalculatorWindow& operator=(const CalculatorWindow&) = delete;
@@ -68,6 +72,8 @@ class CalculatorWindow : public app::WindowView {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
+  void LayOut();  // fonts and places at ppi_
+  form::Rect PlacedOuter(const form::Rect& work_area) const;
   void OnCommand(WORD id, WORD code, HWND control);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
@@ -76,6 +82,8 @@ class CalculatorWindow : public app::WindowView {
   const app::Startup& startup_;
   app::WindowSession session_;
   bool quit_on_close_;
+  ScreenChoice screen_;
+  int ppi_ = 96;  // the resolution the window is laid out at
   HWND window_ = nullptr;
   std::vector<HFONT> fonts_;
   std::map<std::string, HWND> controls_;

@@ -18,8 +18,11 @@ namespace optics::qt {
 class QtWindowDriver : public driver::WindowDriver {
  public:
   // Creates the program's window fresh, in its start state, shown at its
-  // designed place; the application title becomes the program's name.
-  QtWindowDriver(Application& app, const form::ProgramEntry& program);
+  // designed place within the screen's work area; the application title
+  // becomes the program's name. Qt scales the windows by the display's
+  // resolution itself, for the whole process: a screen of another
+  // resolution than the process's throws std::invalid_argument.
+  QtWindowDriver(Application& app, const form::ProgramEntry& program, const driver::Screen& screen = {});
   ~QtWindowDriver() override;
 
   void Set(const std::string& control, const std::string& text) override;
@@ -36,8 +39,10 @@ class QtWindowDriver : public driver::WindowDriver {
 
  private:
   void BeginStep();
+  form::Rect ToDevice(const QRect& r) const;
 
   Application& app_;
+  int ppi_;
   std::unique_ptr<form::FormModel> form_;
   std::unique_ptr<CalculatorWindow> window_;
   std::optional<driver::BoxSnapshot> box_;
@@ -47,6 +52,11 @@ class QtWindowDriver : public driver::WindowDriver {
 // that FindProgram knows.
 driver::DriverFactory QtDriverFactory(Application& app,
                                       const form::ProgramEntry* (*find_program)(std::string_view));
+
+// Gives Qt's offscreen platform, where it is chosen (QT_QPA_PLATFORM unset
+// or "offscreen"), the screen the windows were designed for, 1280 x 1024 at
+// 96 per inch, in place of its own 800 x 800. Before the QApplication.
+void UseDesignedOffscreenScreen();
 
 // Keeps Qt's notes about window-manager requests that the offscreen platform
 // cannot honour (and about a missing runtime directory) out of the output;

@@ -26,7 +26,13 @@ class WebWindowDriver : public driver::WindowDriver {
  public:
   // Opens the program's page and returns once its window has started (the
   // ready signal). Throws std::runtime_error when the page does not come.
-  WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program);
+  // The page opens in a browser window whose viewport is the screen's work
+  // area, at the screen's resolution (CSS pixels times ppi / 96); the
+  // rectangles come back in the screen's device pixels. A work area that
+  // does not start at the screen's corner throws std::invalid_argument: a
+  // page knows only its viewport.
+  WebWindowDriver(std::shared_ptr<PageProcess> pages, const form::ProgramEntry& program,
+                  const driver::Screen& screen = {});
   ~WebWindowDriver() override;  // closes the page
 
   void Set(const std::string& control, const std::string& text) override;
@@ -45,6 +51,8 @@ class WebWindowDriver : public driver::WindowDriver {
   std::shared_ptr<PageProcess> pages_;
   std::unique_ptr<form::FormModel> form_;
   long long page_ = 0;
+  driver::Screen screen_;
+  form::Rect ToDevice(const form::Rect& css) const;
   std::optional<driver::BoxSnapshot> box_;
 };
 

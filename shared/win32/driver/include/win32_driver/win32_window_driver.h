@@ -23,8 +23,10 @@ class Win32WindowDriver : public driver::WindowDriver {
   // Creates the program's window fresh, in its start state, shown at its
   // designed place, and returns once the window system has placed it (no
   // message for 50 ms; 2 s at most); the application title becomes the
-  // program's name.
-  Win32WindowDriver(Application& app, const app::Startup& startup, const form::ProgramEntry& program);
+  // program's name. The screen stands in for the monitor's work area and
+  // resolution (by default the designed 1280 x 1024 at 96 per inch).
+  Win32WindowDriver(Application& app, const app::Startup& startup, const form::ProgramEntry& program,
+                    const driver::Screen& screen = {});
   ~Win32WindowDriver() override;
 
   void Set(const std::string& control, const std::string& text) override;
