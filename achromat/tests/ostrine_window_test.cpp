@@ -15,8 +15,8 @@ class OstrineWindow : public testing::WindowTest {
   OstrineWindow() : WindowTest(kOstrine) {}
 };
 
-TEST_F(OstrineWindow, LabelCaptionsFitTheirDesignedWidth) {
-  ExpectLabelCaptionsFit(OstrineForm().Description());
+TEST_F(OstrineWindow, CaptionsAndInitialTextsFitTheirControls) {
+  ExpectTextsFit(OstrineForm().Description());
 }
 
 TEST_F(OstrineWindow, ScreenReadersHearEachFieldWithItsGlass) {

@@ -19,8 +19,8 @@ class VandrelWindow : public testing::WindowTest {
   VandrelWindow() : WindowTest(kVandrel) {}
 };
 
-TEST_F(VandrelWindow, LabelCaptionsFitTheirDesignedWidth) {
-  ExpectLabelCaptionsFit(VandrelForm().Description());
+TEST_F(VandrelWindow, CaptionsAndInitialTextsFitTheirControls) {
+  ExpectTextsFit(VandrelForm().Description());
 }
 
 TEST_F(VandrelWindow, ScreenReadersHearEachControlByWhatItHolds) {

@@ -15,8 +15,8 @@ class CorvaleWindow : public testing::WindowTest {
   CorvaleWindow() : WindowTest(kCorvale) {}
 };
 
-TEST_F(CorvaleWindow, LabelCaptionsFitTheirDesignedWidth) {
-  ExpectLabelCaptionsFit(CorvaleForm().Description());
+TEST_F(CorvaleWindow, CaptionsAndInitialTextsFitTheirControls) {
+  ExpectTextsFit(CorvaleForm().Description());
 }
 
 TEST_F(CorvaleWindow, ScreenReadersTellTheTwoButtonsApart) {

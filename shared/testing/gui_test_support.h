@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
 #include <QAccessible>
 #include <QColor>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -56,15 +59,21 @@ class WindowTest : public ::testing::Test {
     return 0.0;
   }
 
-  // Every label's caption fits its designed width in the face that shows
-  // it (the behaviour suite checks the places, sizes and font heights).
-  void ExpectLabelCaptionsFit(const form::FormDescription& d) const {
+  // Every label's caption fits its designed width, and every field's
+  // initial text the room the field gives it, in the face that shows them
+  // (the behaviour suite checks the places, sizes and font heights). The
+  // widths measured are printed.
+  void ExpectTextsFit(const form::FormDescription& d) const {
     for (const form::ControlDescription& c : d.controls) {
-      if (c.kind != form::ControlKind::Label) continue;
-      const QWidget* label = driver_.Window().Control(c.name);
-      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(form::InitialText(c))),
-                c.rect.width)
-          << c.name << " would be cut";
+      if (c.kind != form::ControlKind::Label && c.kind != form::ControlKind::Edit) continue;
+      const QWidget* w = driver_.Window().Control(c.name);
+      const auto* edit = qobject_cast<const QLineEdit*>(w);
+      const int room = edit != nullptr ? qt::FieldTextRoom(*edit) : c.rect.width;
+      const QString text = QString::fromStdString(form::InitialText(c));
+      const int width = QFontMetrics(w->font()).horizontalAdvance(text);
+      std::printf("%s \"%s\": %d px in %d px (%s, stretch %d)\n", c.name.c_str(), form::InitialText(c).c_str(),
+                  width, room, QFontInfo(w->font()).family().toStdString().c_str(), w->font().stretch());
+      EXPECT_LE(width, room) << c.name << " would be cut";
     }
   }
 

@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -78,18 +80,18 @@ class ClientScrollArea : public QScrollArea {
   }
 };
 
-// A label keeps its designed rectangle. Where the face that stands in for the
-// designed font sets the caption wider than the designed width, the glyphs
-// are narrowed just enough to fit; the character height stays as designed.
-void FitCaption(QLabel* label, int width) {
-  const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-  if (needed <= width) return;
-  QFont narrow = label->font();
-  for (int stretch = 100 * width / needed; stretch > 50; --stretch) {
+// The glyphs of widget's font narrowed just enough that text fits room
+// pixels, where the face that stands in for the designed one sets it wider;
+// the character height stays as designed.
+void NarrowToFit(QWidget* widget, const QString& text, int room) {
+  const int needed = QFontMetrics(widget->font()).horizontalAdvance(text);
+  if (needed <= room || needed == 0) return;
+  QFont narrow = widget->font();
+  for (int stretch = 100 * room / needed; stretch > 50; --stretch) {
     narrow.setStretch(stretch);
-    if (QFontMetrics(narrow).horizontalAdvance(label->text()) <= width) break;
+    if (QFontMetrics(narrow).horizontalAdvance(text) <= room) break;
   }
-  label->setFont(narrow);
+  widget->setFont(narrow);
 }
 
 void SetUpMemo(QPlainTextEdit* memo) {
@@ -104,6 +106,16 @@ void SetUpMemo(QPlainTextEdit* memo) {
 }
 
 }  // namespace
+
+int FieldTextRoom(const QLineEdit& edit) {
+  QStyleOptionFrame frame;
+  frame.initFrom(&edit);
+  frame.rect = edit.rect();
+  frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+  constexpr int kFieldMargin = 2;  // QLineEdit keeps 2 pixels each side of its text
+  return contents.width() - edit.textMargins().left() - edit.textMargins().right() - 2 * kFieldMargin;
+}
 
 CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app)
     : app_(app), session_(model, *this, app) {
@@ -181,9 +193,10 @@ void CalculatorWindow::Build() {
     ApplyAccessibleText(*w, c);
     if (c.font_px != 0) w->setFont(CalculatorFont(c.font_px));
     w->setGeometry(ToQRect(c.rect));
-    if (c.kind == form::ControlKind::Label) {
-      FitCaption(static_cast<QLabel*>(w), c.rect.width);
-    }
+    // A label keeps its designed rectangle, and a field shows its whole
+    // initial text.
+    if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(label, label->text(), c.rect.width);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(edit, edit->text(), FieldTextRoom(*edit));
     w->setEnabled(c.enabled && c.kind != form::ControlKind::RichEdit);
     w->setFocusPolicy(app::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
     controls_[c.name] = w;

@@ -57,6 +57,7 @@ function makeControl(control) {
     }
     case 'edit':
     case 'memo':
+      if (control.kind === 'edit') element.defaultValue = control.text;
       element.value = control.text;
       // a memo's caret at its start, as in the desktop controls
       if (control.kind === 'memo') element.setSelectionRange(0, 0);
@@ -96,6 +97,25 @@ export function fitCaptions(controls) {
   }
 }
 
+// A field whose initial text the face standing in for the designed one sets
+// wider than the field has its characters set closer, just enough to show
+// the whole text; a field with room to spare is left as it is.
+const measure = document.createElement('canvas').getContext('2d');
+export function fitFieldTexts(controls) {
+  for (const element of controls.values()) {
+    if (element.dataset.kind !== 'edit') continue;
+    element.style.letterSpacing = '';
+    const style = getComputedStyle(element);
+    measure.font = `${style.fontSize} ${style.fontFamily}`;
+    const text = element.defaultValue;
+    const needed = measure.measureText(text).width;
+    const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+    if (needed > room && text.length > 0) {
+      element.style.letterSpacing = `${-Math.ceil(((needed - room) / text.length) * 100) / 100}px`;
+    }
+  }
+}
+
 // Places the frame for the viewport as it is now: the window kept within the
 // viewport where the viewport is as wide as the window, the column where it
 // is narrower. onScreen is the module's rule (module_bridge.mjs).
@@ -109,6 +129,7 @@ export function arrangeWindow(description, controls, onScreen) {
     placeAt(frame, onScreen(description.outer, area));
   }
   fitCaptions(controls);
+  fitFieldTexts(controls);
 }
 
 // Builds the window into #window and #client; returns the controls by name.

@@ -170,6 +170,18 @@ void CalculatorWindow::LayOut() {
     SetWindowPos(control, nullptr, c.rect.left, c.rect.top, c.rect.width, c.rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // A field shows its whole initial text: where the face that stands in
+    // for the designed one sets it wider than the field's text rectangle,
+    // the glyphs are narrowed, as a label's are.
+    if (c.kind == form::ControlKind::Edit) {
+      RECT text_rect{};
+      SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_rect));
+      const int room = text_rect.right - text_rect.left;
+      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), room)) {
+        fonts_.push_back(narrow);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
+      }
+    }
     extent_width_ = std::max(extent_width_, c.rect.left + c.rect.width);
     extent_height_ = std::max(extent_height_, c.rect.top + c.rect.height);
   }

@@ -5,11 +5,14 @@
 // a change of the user's settings.
 #include <windows.h>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "form/program_list.h"
 #include "numeric/decimal.h"
 #include "win32/application.h"
+#include "win32/wide_text.h"
 #include "win32_driver/win32_window_driver.h"
 #include "win32_test_support.h"
 
@@ -89,6 +92,31 @@ TEST_F(Win32Window, ScrollBarsAppearWhenTheClientIsSmallerThanTheControls) {
   ASSERT_TRUE(GetScrollInfo(window, SB_VERT, &info));
   EXPECT_EQ(info.nPos, 8 + client.bottom * 9 / 10);
   EXPECT_EQ(driver_.Layout()[0].rect, (form::Rect{80, 60, 125, 28})) << "controls keep place and size";
+}
+
+// Ostrine's Edit5 holds "1.620041", which a stand-in face may set wider than
+// its field: every field shows its whole initial text, in every program.
+// The widths measured are printed.
+TEST(Win32Fields, ShowTheirWholeInitialText) {
+  for (const form::ProgramEntry& program : form::Programs()) {
+    Win32WindowDriver driver(*Application::Instance(), testing::Steps(), program);
+    for (const form::ControlDescription& c : driver.Window().Description().controls) {
+      if (c.kind != form::ControlKind::Edit) continue;
+      const HWND edit = driver.Window().Control(c.name);
+      RECT room{};
+      SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+      const std::wstring text = Wide(form::InitialText(c));
+      const HDC dc = GetDC(edit);
+      const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+      SIZE size{};
+      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      SelectObject(dc, old);
+      ReleaseDC(edit, dc);
+      std::printf("%s %s \"%s\": %ld px in %ld px\n", std::string(program.name).c_str(), c.name.c_str(),
+                  form::InitialText(c).c_str(), size.cx, room.right - room.left);
+      EXPECT_LE(size.cx, room.right - room.left) << program.name << " " << c.name << " would be cut";
+    }
+  }
 }
 
 TEST_F(Win32Window, MinimizedItIsLabelledWithTheApplicationTitle) {

@@ -99,6 +99,34 @@ test('in an 800x600 window a window moves into view, or is cut to it with its sc
   }
 });
 
+test('every field shows its whole initial text', async () => {
+  for (const program of PROGRAMS) {
+    const page = await openCalculator(site.browser, site.url, program);
+    try {
+      const fields = await page.evaluate(() => {
+        const measure = document.createElement('canvas').getContext('2d');
+        return [...document.querySelectorAll('[data-kind="edit"]')].map((el) => {
+          const style = getComputedStyle(el);
+          measure.font = `${style.fontSize} ${style.fontFamily}`;
+          const spacing = parseFloat(style.letterSpacing) || 0;
+          return {
+            name: el.id, text: el.value, scroll: el.scrollWidth, client: el.clientWidth, spacing,
+            width: measure.measureText(el.value).width + spacing * el.value.length,
+            room: el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+          };
+        });
+      });
+      for (const f of fields) {
+        console.log(`${program} ${f.name} "${f.text}": ${f.width.toFixed(1)} px in ${f.room} px` +
+                    (f.spacing ? ` (characters ${-f.spacing} px closer)` : ''));
+        assert.ok(f.scroll <= f.client, `${program} ${f.name}: "${f.text}" is cut`);
+      }
+    } finally {
+      await closePage(page);
+    }
+  }
+});
+
 test('a window follows the viewport when the browser window is resized', async () => {
   const page = await openCalculator(site.browser, site.url, 'Vandrel');
   try {
