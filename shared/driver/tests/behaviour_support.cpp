@@ -22,6 +22,12 @@ std::unique_ptr<WindowDriver> OpenWindow(const std::string& program, const Scree
   return window;
 }
 
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const form::ProgramEntry& p : form::Programs()) names.emplace_back(p.name);
+  return names;
+}
+
 const form::FormDescription& DescriptionOf(const std::string& program) {
   static std::map<std::string, std::unique_ptr<form::FormModel>> forms;
   auto& form = forms[program];

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ namespace optics::driver::behaviour {
 // A fresh window of the program on the front end under test, on the screen
 // the windows were designed for unless another is given.
 std::unique_ptr<WindowDriver> OpenWindow(const std::string& program, const Screen& screen = {});
+
+// The names of the programs of the list, in its order.
+std::vector<std::string> ProgramNames();
 
 // The program's form description, from a form made without any window.
 const form::FormDescription& DescriptionOf(const std::string& program);

@@ -15,7 +15,6 @@
 #include "app/on_screen.h"
 #include "app/scaling.h"
 #include "behaviour_support.h"
-#include "form/program_list.h"
 
 namespace optics::driver::behaviour {
 namespace {
@@ -65,12 +64,6 @@ TEST_P(EveryWindowOnAScreen, LiesWithinTheWorkAreaAndScalesAsAWhole) {
     EXPECT_EQ(layout[i].rect, c.rect) << c.name;
     EXPECT_EQ(layout[i].font_px, c.font_px == 0 ? scaled.font_px : c.font_px) << c.name;
   }
-}
-
-std::vector<std::string> ProgramNames() {
-  std::vector<std::string> names;
-  for (const form::ProgramEntry& p : form::Programs()) names.emplace_back(p.name);
-  return names;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -126,12 +126,6 @@ TEST_P(EveryWindow, EachButtonShowsWhatItsCalculationWrites) {
   }
 }
 
-std::vector<std::string> ProgramNames() {
-  std::vector<std::string> names;
-  for (const form::ProgramEntry& p : form::Programs()) names.emplace_back(p.name);
-  return names;
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, EveryWindow, ::testing::ValuesIn(ProgramNames()),
                          [](const auto& program) { return program.param; });
 

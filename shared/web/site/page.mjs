@@ -80,6 +80,8 @@ async function start() {
   if (!response.ok) throw new Error(`${program}.form.json: ${response.status}`);
   const description = await response.json();
   const controls = buildWindow(description);
+  // The column already while the module loads, where the screen is narrow.
+  arrangeWindow(description, controls, (outer) => outer);
   const box = makeFailureBox();
   const calculator = await loadCalculator(makePage(controls, box));
 

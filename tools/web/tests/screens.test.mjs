@@ -70,6 +70,17 @@ for (const program of PROGRAMS) {
   });
 }
 
+test('the index on a phone: no sideways scrolling', async () => {
+  const context = await site.browser.newContext(PHONE);
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
+  } finally {
+    await context.close();
+  }
+});
+
 // Outer rectangles: Vandrel {325, 128, 499, 531}, Ostrine {350, 171, 641, 687}.
 test('in an 800x600 window a window moves into view, or is cut to it with its scroll bars', async () => {
   const expected = { Vandrel: [301, 69, 499, 531], Ostrine: [159, 0, 641, 600] };
