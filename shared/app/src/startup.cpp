@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "numeric/application_title.h"
+#include "app/application_title.h"
 #include "numeric/decimal.h"
 #include "numeric/fpu_environment.h"
 

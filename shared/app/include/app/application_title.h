@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace optics {
+namespace optics::app {
 
 // The application title from the running program's file path: the name
 // without its directory ('/' separates directories), cut before its first
@@ -15,4 +15,4 @@ namespace optics {
 //   "ostrine.old.exe" -> "ostrine"
 std::string ApplicationTitle(std::string_view program_path);
 
-}  // namespace optics
+}  // namespace optics::app

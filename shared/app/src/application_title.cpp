@@ -1,8 +1,8 @@
-#include "numeric/application_title.h"
+#include "app/application_title.h"
 
 #include "numeric/utf8.h"
 
-namespace optics {
+namespace optics::app {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string ApplicationTitle(std::string_view program_path) {
   return title;
 }
 
-}  // namespace optics
+}  // namespace optics::app

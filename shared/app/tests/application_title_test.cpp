@@ -2,10 +2,10 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
-#include "numeric/application_title.h"
+#include "app/application_title.h"
 #include "test_support.h"
 
-namespace optics {
+namespace optics::app {
 namespace {
 
 struct TitleCase {
@@ -38,4 +38,4 @@ INSTANTIATE_TEST_SUITE_P(
     testing::RowName());
 
 }  // namespace
-}  // namespace optics
+}  // namespace optics::app
