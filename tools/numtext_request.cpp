@@ -5,7 +5,7 @@
 #include <optional>
 #include <typeinfo>
 
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 #include "json_lines/json_lines.h"
 #include "numeric/decimal.h"
 #include "numeric/exceptions.h"

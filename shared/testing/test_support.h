@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 #include "numeric/extended.h"
 #include "numeric/extended_bits.h"
 
@@ -17,8 +17,8 @@ namespace optics::testing {
 inline std::uint64_t Bits(double v) { return DoubleBits::Of(v); }
 
 // The bit patterns as the tools write them (bit_patterns.h).
-inline std::string Hex(double v) { return numtext::DoubleHex(v); }
-inline std::string Hex(Extended v) { return numtext::ExtendedHex(v); }
+inline std::string Hex(double v) { return DoubleHex(v); }
+inline std::string Hex(Extended v) { return ExtendedHex(v); }
 
 // Names a row of a TEST_P table by its `name` member.
 struct RowName {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 
 namespace optics::driver {
 namespace {
@@ -18,7 +18,7 @@ Json StateValue(const StateSnapshot& s) {
   Json controls = Json::object();
   for (const auto& [name, text] : s.controls) controls[name] = text;
   Json fields = Json::object();
-  for (const auto& [name, value] : s.fields) fields[name] = numtext::DoubleHex(value);
+  for (const auto& [name, value] : s.fields) fields[name] = DoubleHex(value);
   Json box;
   if (s.box) {
     box["caption"] = s.box->caption;

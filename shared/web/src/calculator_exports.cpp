@@ -15,7 +15,7 @@
 #include "app/on_screen.h"
 #include "app/startup.h"
 #include "app/window_session.h"
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 #include "form/program_list.h"
 #include "numeric/decimal.h"
 #include "web/page_imports.h"
@@ -157,7 +157,7 @@ const char* optical_fields(void) {
     if (!g_calculator) return;
     for (const auto& [name, value] : g_calculator->session.Binding().fields) {
       if (json.size() > 1) json += ',';
-      json += "[\"" + name + "\",\"" + optics::numtext::DoubleHex(value->value()) + "\"]";
+      json += "[\"" + name + "\",\"" + optics::DoubleHex(value->value()) + "\"]";
     }
   });
   return optics::web::Answer(json + "]");

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/display_scale.h"
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 
 namespace optics::web {
 namespace {
@@ -33,7 +33,7 @@ const Json& ControlIn(const Json& read, const std::string& name) {
 }  // namespace
 
 double DoubleFromHex(const std::string& hex) {
-  const std::optional<double> value = numtext::DoubleFromHex(hex);
+  const std::optional<double> value = optics::DoubleFromHex(hex);
   if (!value) throw std::runtime_error("'" + hex + "' is no 16 hex digits of a double");
   return *value;
 }

@@ -11,7 +11,7 @@
 
 #include "numeric/extended.h"
 
-namespace optics::numtext {
+namespace optics {
 
 inline constexpr std::size_t kDoubleHexDigits = 16;
 inline constexpr std::size_t kExtendedHexDigits = 20;
@@ -30,4 +30,4 @@ std::optional<double> DoubleFromHex(std::string_view hex);
 //   "40008000000000000000" -> 2    "c0028000000000000000" -> -8
 std::optional<Extended> ExtendedFromHex(std::string_view hex);
 
-}  // namespace optics::numtext
+}  // namespace optics

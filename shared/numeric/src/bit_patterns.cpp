@@ -1,8 +1,8 @@
-#include "bit_patterns.h"
+#include "numeric/bit_patterns.h"
 
 #include "numeric/extended_bits.h"
 
-namespace optics::numtext {
+namespace optics {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -61,4 +61,4 @@ std::optional<Extended> ExtendedFromHex(std::string_view hex) {
   return Extended::FromBits(static_cast<std::uint16_t>(*sign_exponent), *significand);
 }
 
-}  // namespace optics::numtext
+}  // namespace optics
