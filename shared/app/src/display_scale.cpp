@@ -15,15 +15,14 @@ form::Rect OuterAtScale(const form::Rect& outer, int ppi) {
           ToDevice(outer.height, ppi)};
 }
 
+form::Rect ControlAtScale(const form::Rect& r, int ppi) { return ScaledEdges(r, ppi, kDesignedPixelsPerInch); }
+
 form::FormDescription AtScale(const form::FormDescription& d, int ppi) {
   form::FormDescription out = d;
   out.outer = OuterAtScale(d.outer, ppi);
   out.font_px = ToDevice(d.font_px, ppi);
   for (form::ControlDescription& c : out.controls) {
-    const int left = ToDevice(c.rect.left, ppi), top = ToDevice(c.rect.top, ppi);
-    const int right = ToDevice(c.rect.left + c.rect.width, ppi);
-    const int bottom = ToDevice(c.rect.top + c.rect.height, ppi);
-    c.rect = {left, top, right - left, bottom - top};
+    c.rect = ControlAtScale(c.rect, ppi);
     c.font_px = ToDevice(c.font_px, ppi);  // 0, the window's font, stays 0
   }
   return out;

@@ -11,6 +11,14 @@ int MulDivRounded(int value, int numerator, int denominator) {
   return static_cast<int>(q);
 }
 
+form::Rect ScaledEdges(const form::Rect& r, int numerator, int denominator) {
+  const int left = MulDivRounded(r.left, numerator, denominator);
+  const int top = MulDivRounded(r.top, numerator, denominator);
+  const int right = MulDivRounded(r.left + r.width, numerator, denominator);
+  const int bottom = MulDivRounded(r.top + r.height, numerator, denominator);
+  return {left, top, right - left, bottom - top};
+}
+
 int ScaledFontHeight(int designed_px, int screen_ppi) {
   if (screen_ppi == kDesignedPixelsPerInch) return designed_px;
   return MulDivRounded(designed_px, screen_ppi, kDesignedPixelsPerInch);
@@ -22,10 +30,7 @@ form::FormDescription Scaled(const form::FormDescription& d, int screen_ppi, int
   if (zero_height == kDesignedZeroHeight) return out;
   const auto scale = [&](int v) { return MulDivRounded(v, zero_height, kDesignedZeroHeight); };
   for (form::ControlDescription& c : out.controls) {
-    const int left = scale(c.rect.left), top = scale(c.rect.top);
-    const int right = scale(c.rect.left + c.rect.width);
-    const int bottom = scale(c.rect.top + c.rect.height);
-    c.rect = {left, top, right - left, bottom - top};
+    c.rect = ScaledEdges(c.rect, zero_height, kDesignedZeroHeight);
     if (c.font_px != 0) c.font_px = scale(c.font_px);
   }
   return out;

@@ -31,6 +31,10 @@ int FromDevice(int device, int ppi);
 // so that the outer size is the designed size times the factor.
 form::Rect OuterAtScale(const form::Rect& outer, int ppi);
 
+// A control's rectangle at ppi: its edges scaled (app/scaling.h's
+// ScaledEdges), so that controls that touch still touch.
+form::Rect ControlAtScale(const form::Rect& r, int ppi);
+
 // The whole description at ppi: the outer rectangle as above, every
 // control's edges (so that controls that touch still touch), the window's
 // and every control's own font height.

@@ -26,6 +26,12 @@ inline constexpr int kDesignedZeroHeight = 12;
 //   MulDivRounded(205, 15, 12) -> 256 (256.25)   MulDivRounded(-5, 1, 2) -> -3
 int MulDivRounded(int value, int numerator, int denominator);
 
+// A rectangle with each of its left, top, right and bottom edges multiplied
+// by numerator / denominator as MulDivRounded does, so that rectangles that
+// touch still touch.
+//   {32, 24, 121, 23}, 3 / 2 -> {48, 36, 182, 35} (edges 32..153, 24..47 -> 48..230, 36..71)
+form::Rect ScaledEdges(const form::Rect& r, int numerator, int denominator);
+
 // Step 1: the window font's character height on a screen of screen_ppi.
 //   (12, 96) -> 12   (12, 120) -> 15   (12, 144) -> 18   (12, 192) -> 24
 int ScaledFontHeight(int designed_px, int screen_ppi);

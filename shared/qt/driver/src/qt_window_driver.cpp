@@ -42,6 +42,8 @@ std::string ButtonText(const QAbstractButton* b) {
 
 void Settle() { QApplication::processEvents(); }
 
+form::Rect RectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
 void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (message.startsWith(QLatin1String("This plugin does not support")) ||
       message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
@@ -179,14 +181,12 @@ void QtWindowDriver::Key(const std::string& key) {
 
 std::string QtWindowDriver::Caption() const { return window_->windowTitle().toStdString(); }
 
-// Qt's device-independent rectangle in the screen's device pixels, edge by
-// edge.
-form::Rect QtWindowDriver::ToDevice(const QRect& r) const {
-  const int left = app::ToDevice(r.x(), ppi_), top = app::ToDevice(r.y(), ppi_);
-  return {left, top, app::ToDevice(r.x() + r.width(), ppi_) - left, app::ToDevice(r.y() + r.height(), ppi_) - top};
+// Qt's device-independent rectangles in the screen's device pixels, as the
+// designed ones scale (app/display_scale.h): the window by place and size,
+// a control by its edges.
+form::Rect QtWindowDriver::WindowRect() const {
+  return app::OuterAtScale(RectOf(window_->frameGeometry()), ppi_);
 }
-
-form::Rect QtWindowDriver::WindowRect() const { return ToDevice(window_->frameGeometry()); }
 
 std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
   std::vector<driver::ControlSnapshot> out;
@@ -195,7 +195,7 @@ std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
     driver::ControlSnapshot s;
     s.name = c.name;
     s.kind = driver::KindName(c.kind);
-    s.rect = ToDevice(w->geometry());
+    s.rect = app::ControlAtScale(RectOf(w->geometry()), ppi_);
     s.font_px = app::ToDevice(w->font().pixelSize(), ppi_);
     s.tab = c.tab_order;
     s.enabled = w->isEnabled();

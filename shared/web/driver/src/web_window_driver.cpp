@@ -54,14 +54,6 @@ WebWindowDriver::WebWindowDriver(std::shared_ptr<PageProcess> pages, const form:
   page_ = pages_->Ask(request).at("page").get<long long>();
 }
 
-// A control's rectangle in CSS pixels, in device pixels edge by edge, as
-// the controls scale.
-form::Rect WebWindowDriver::ToDevice(const form::Rect& css) const {
-  const int ppi = screen_.ppi;
-  const int l = app::ToDevice(css.left, ppi), t = app::ToDevice(css.top, ppi);
-  return {l, t, app::ToDevice(css.left + css.width, ppi) - l, app::ToDevice(css.top + css.height, ppi) - t};
-}
-
 WebWindowDriver::~WebWindowDriver() {
   try {
     pages_->Ask({{"op", "close"}, {"page", page_}});
@@ -98,8 +90,9 @@ Json WebWindowDriver::Read() const { return pages_->Ask({{"op", "read"}, {"page"
 
 std::string WebWindowDriver::Caption() const { return Read().at("caption").get<std::string>(); }
 
-// The window's place and size each in device pixels, as the designed outer
-// rectangle scales (app/display_scale.h).
+// CSS pixels in the screen's device pixels, as the designed rectangles scale
+// (app/display_scale.h): the window by place and size, a control by its
+// edges.
 form::Rect WebWindowDriver::WindowRect() const { return app::OuterAtScale(RectOf(Read().at("rect")), screen_.ppi); }
 
 std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
@@ -110,7 +103,7 @@ std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
     driver::ControlSnapshot s;
     s.name = c.name;
     s.kind = shown.at("kind").get<std::string>();
-    s.rect = ToDevice(RectOf(shown.at("rect")));
+    s.rect = app::ControlAtScale(RectOf(shown.at("rect")), screen_.ppi);
     s.font_px = app::ToDevice(shown.at("font_px").get<int>(), screen_.ppi);
     s.tab = c.tab_order;
     s.enabled = shown.at("enabled").get<bool>();

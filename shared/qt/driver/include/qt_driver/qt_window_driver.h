@@ -39,7 +39,6 @@ class QtWindowDriver : public driver::WindowDriver {
 
  private:
   void BeginStep();
-  form::Rect ToDevice(const QRect& r) const;
 
   Application& app_;
   int ppi_;

@@ -52,7 +52,6 @@ class WebWindowDriver : public driver::WindowDriver {
   std::unique_ptr<form::FormModel> form_;
   long long page_ = 0;
   driver::Screen screen_;
-  form::Rect ToDevice(const form::Rect& css) const;
   std::optional<driver::BoxSnapshot> box_;
 };
 
