@@ -44,6 +44,11 @@ void Application::HandleException(std::exception_ptr failure) {
   }
 }
 
+void Application::ReportEscaped(Application* app, std::exception_ptr failure) {
+  EstablishArithmeticEnvironment();
+  if (app != nullptr) app->HandleException(failure);
+}
+
 void Application::ShowException(const Exception& e) { ShowException(e.Message()); }
 
 void Application::ShowException(const std::string& message) {

@@ -10,6 +10,10 @@ bool TakesFocus(const form::ControlDescription& c) {
   return kind && c.enabled && c.tab_order.has_value();
 }
 
+bool ShownEnabled(const form::ControlDescription& c) {
+  return c.enabled && c.kind != form::ControlKind::RichEdit;
+}
+
 std::vector<std::string> TabOrder(const form::FormDescription& d) {
   std::vector<const form::ControlDescription*> order;
   for (const form::ControlDescription& c : d.controls) {

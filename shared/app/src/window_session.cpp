@@ -23,7 +23,7 @@ WindowSession::WindowSession(form::FormModel& form, WindowView& view, Applicatio
 
 void WindowSession::Start() {
   const auto first = FirstFocus(form_.Description());
-  if (first) view_.Focus(*first, FocusCause::Start);
+  if (first) FocusOn(*first, FocusCause::Start);
 }
 
 void WindowSession::MemoChanged(const std::string& memo) {
@@ -35,7 +35,30 @@ void WindowSession::Click(const std::string& button) {
   if (handler == binding_.buttons.end()) return;
   CopyTextsIn();
   app_.RunClickHandler(handler->second, [this] { ShowState(); });
-  view_.Focus(button, FocusCause::Program);
+  FocusOn(button, FocusCause::Program);
+}
+
+bool WindowSession::PressKey(const std::string& focused, WindowKey key) {
+  const form::ControlDescription* c = form_.Description().Find(focused);
+  const KeyAction action = ActionFor(key, c != nullptr ? std::optional(c->kind) : std::nullopt);
+  switch (action) {
+    case KeyAction::Control: return false;
+    case KeyAction::Nothing: break;
+    case KeyAction::NextControl:
+    case KeyAction::PreviousControl:
+      if (const auto next =
+              NextInTabOrder(form_.Description(), focused, action == KeyAction::NextControl)) {
+        FocusOn(*next, FocusCause::Keyboard);
+      }
+      break;
+    case KeyAction::Click: Click(focused); break;
+  }
+  return true;
+}
+
+void WindowSession::FocusOn(const std::string& control, FocusCause cause) {
+  const form::ControlDescription* c = form_.Description().Find(control);
+  view_.Focus(control, cause, c != nullptr && SelectsAllOnFocus(c->kind, cause));
 }
 
 std::string WindowSession::Text(const std::string& control) const {
@@ -46,6 +69,15 @@ std::string WindowSession::Text(const std::string& control) const {
   const form::ControlDescription* c = form_.Description().Find(control);
   if (c != nullptr && c->kind == form::ControlKind::Memo) return view_.ReadMemoText(control);
   return view_.ReadEditText(control);
+}
+
+std::string WindowSession::ControlText(const std::string& control,
+                                       const std::function<std::string()>& caption) const {
+  const form::ControlDescription* c = form_.Description().Find(control);
+  if (c != nullptr && (c->kind == form::ControlKind::Edit || c->kind == form::ControlKind::Memo)) {
+    return Text(control);
+  }
+  return caption();
 }
 
 void WindowSession::CopyTextsIn() {

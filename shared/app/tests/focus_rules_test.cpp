@@ -41,6 +41,17 @@ TEST(TabOrder, TabAndShiftTabCycle) {
   EXPECT_EQ(NextInTabOrder(kForm, "Label1", false), "Button1");
 }
 
+TEST(ShownEnabled, AsDescribedExceptTheNoteWhichIsAlwaysDisabled) {
+  EXPECT_TRUE(ShownEnabled(*kForm.Find("Edit1")));
+  EXPECT_FALSE(ShownEnabled(*kForm.Find("Note")));
+  form::ControlDescription note = *kForm.Find("Note");
+  note.enabled = true;
+  EXPECT_FALSE(ShownEnabled(note));
+  form::ControlDescription button = *kForm.Find("Button1");
+  button.enabled = false;
+  EXPECT_FALSE(ShownEnabled(button));
+}
+
 struct AutoSelectRow {
   const char* name;
   ControlKind kind;

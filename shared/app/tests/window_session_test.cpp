@@ -71,8 +71,9 @@ class FakeView : public WindowView {
     log.push_back("append " + memo + "+" + appended);
     session->MemoChanged(memo);
   }
-  void Focus(const std::string& control, FocusCause cause) override {
-    log.push_back("focus " + control + (cause == FocusCause::Start ? " at start" : ""));
+  void Focus(const std::string& control, FocusCause cause, bool select_all) override {
+    log.push_back("focus " + control + (cause == FocusCause::Start ? " at start" : "") +
+                  (select_all ? " selected" : ""));
   }
   // What a person types into a control.
   void Type(const std::string& control, const std::string& text) {
@@ -182,6 +183,66 @@ TEST_P(FailureReport, ShowsTheMessageWithItsFullStopUnderTheTitle) {
   std::vector<std::string> expected = GetParam().log;
   expected.push_back("focus Button1");
   EXPECT_EQ(view_.log, expected);
+}
+
+struct KeyRow {
+  const char* name;
+  const char* focused;
+  WindowKey key;
+  bool handled;
+  std::vector<std::string> log;
+};
+
+void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+
+class WindowKeys : public WindowSessionTest, public ::testing::WithParamInterface<KeyRow> {};
+
+// The tab order is Button1, Edit1, Memo1, Memo2.
+TEST_P(WindowKeys, MoveTheFocusClickOrAreSwallowedUnlessTheControlsOwn) {
+  form_.on_click = [this](TestForm&) { view_.log.push_back("clicked"); };
+  EXPECT_EQ(session_.PressKey(GetParam().focused, GetParam().key), GetParam().handled);
+  EXPECT_EQ(view_.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowKeys,
+    ::testing::Values(
+        KeyRow{"TabSelectsTheNextEditsText", "Button1", WindowKey::Tab, true, {"focus Edit1 selected"}},
+        KeyRow{"TabOnTheLastCycles", "Memo2", WindowKey::Tab, true, {"focus Button1"}},
+        KeyRow{"ShiftTabGoesBack", "Memo1", WindowKey::ShiftTab, true, {"focus Edit1 selected"}},
+        KeyRow{"ShiftTabOnTheFirstCycles", "Button1", WindowKey::ShiftTab, true, {"focus Memo2"}},
+        KeyRow{"TabWithNoFocusTakesTheFirst", "", WindowKey::Tab, true, {"focus Button1"}},
+        KeyRow{"EnterClicksTheFocusedButton", "Button1", WindowKey::Enter, true, {"clicked", "focus Button1"}},
+        KeyRow{"EnterInAnEditDoesNothing", "Edit1", WindowKey::Enter, true, {}},
+        KeyRow{"EnterInAMemoIsItsLineBreak", "Memo1", WindowKey::Enter, false, {}},
+        KeyRow{"EnterWithNoFocusDoesNothing", "", WindowKey::Enter, true, {}},
+        KeyRow{"EscapeDoesNothingAnywhere", "Memo1", WindowKey::Escape, true, {}}),
+    testing::RowName());
+
+TEST(WindowKeyNames, AreTheDriversAndThePagesNames) {
+  EXPECT_EQ(KeyNamed("Enter"), WindowKey::Enter);
+  EXPECT_EQ(KeyNamed("Tab"), WindowKey::Tab);
+  EXPECT_EQ(KeyNamed("Shift+Tab"), WindowKey::ShiftTab);
+  EXPECT_EQ(KeyNamed("Escape"), WindowKey::Escape);
+  EXPECT_EQ(KeyNamed("Esc"), std::nullopt);
+  EXPECT_EQ(KeyNamed("tab"), std::nullopt);
+}
+
+TEST_F(WindowSessionTest, ReadsACaptionFromTheToolkitAndAFieldsTextFromTheSession) {
+  view_.texts["Edit1"] = "2.5";
+  const auto caption = [] { return std::string("shown"); };
+  EXPECT_EQ(session_.ControlText("Edit1", caption), "2.5");
+  EXPECT_EQ(session_.ControlText("Memo1", caption), "\r\n") << "untouched: the form's";
+  EXPECT_EQ(session_.ControlText("Label1", caption), "shown");
+}
+
+// The last guard of a toolkit's event loop reports like a failed click,
+// and with no application object left it reports nothing and still returns.
+TEST_F(WindowSessionTest, AFailureThatEscapedAHandlerIsReportedByTheLastGuard) {
+  Application::ReportEscaped(&app_, std::make_exception_ptr(std::runtime_error("lost")));
+  EXPECT_EQ(view_.log, (std::vector<std::string>{"capture cancelled", "box Test|lost."}));
+  Application::ReportEscaped(nullptr, std::make_exception_ptr(std::runtime_error("lost")));
+  EXPECT_EQ(view_.log.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "driver/window_driver.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace optics::driver {
@@ -43,6 +44,32 @@ const form::ControlDescription& StepTarget(const form::FormDescription& d, const
 
 std::string UnknownKeyMessage(const std::string& key) {
   return "unknown key '" + key + "' (there are Enter, Tab, Shift+Tab and Escape)";
+}
+
+app::WindowKey ParseKey(const std::string& key) {
+  const std::optional<app::WindowKey> parsed = app::KeyNamed(key);
+  if (!parsed) throw std::invalid_argument(UnknownKeyMessage(key));
+  return *parsed;
+}
+
+DriverFactory FactoryOver(ProgramFinder find_program, DriverMaker make) {
+  return [find_program, make = std::move(make)](const std::string& name,
+                                                const Screen& screen) -> std::unique_ptr<WindowDriver> {
+    const form::ProgramEntry* program = find_program(name);
+    if (program == nullptr) return nullptr;
+    return make(*program, screen);
+  };
+}
+
+std::vector<ControlSnapshot> LayoutOf(const form::FormDescription& d,
+                                      const std::function<ShownControl(const form::ControlDescription&)>& shown) {
+  std::vector<ControlSnapshot> out;
+  for (const form::ControlDescription& c : d.controls) {
+    ShownControl read = shown(c);
+    out.push_back({c.name, KindName(c.kind), read.rect, read.font_px, c.tab_order, read.enabled,
+                   std::move(read.text)});
+  }
+  return out;
 }
 
 }  // namespace optics::driver

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "numeric/fpu_environment.h"
 
 namespace optics::qt {
 namespace {
@@ -53,10 +52,7 @@ bool GuardedQApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    EstablishArithmeticEnvironment();
-    if (Application* app = Application::Instance()) {
-      app->HandleException(std::current_exception());
-    }
+    app::Application::ReportEscaped(Application::Instance(), std::current_exception());
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "app/focus_rules.h"
 #include "app/on_screen.h"
 #include "app/window_frame.h"
+#include "app/window_keys.h"
 #include "qt/accessibility.h"
 #include "qt/font.h"
 #include "qt/icon.h"
@@ -37,6 +39,20 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QRect ToQRect(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 form::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The window's own key of a key press, if it is one: Tab with neither Ctrl
+// nor Alt, Shift+Tab (Qt's Backtab), Enter on either key, Escape.
+std::optional<app::WindowKey> WindowKeyOf(const QKeyEvent& key) {
+  const bool plain = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+  switch (key.key()) {
+    case Qt::Key_Tab: return plain ? std::optional(app::WindowKey::Tab) : std::nullopt;
+    case Qt::Key_Backtab: return plain ? std::optional(app::WindowKey::ShiftTab) : std::nullopt;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return app::WindowKey::Enter;
+    case Qt::Key_Escape: return app::WindowKey::Escape;
+    default: return std::nullopt;
+  }
+}
 
 // The work area of the screen the window would appear on: the one that
 // holds the middle of its designed rectangle, or else the primary one.
@@ -150,7 +166,7 @@ QWidget* CalculatorWindow::MakeControl(const form::ControlDescription& c) {
     }
     case form::ControlKind::Button: {
       auto* button = new QPushButton(text, client_);
-      button->setAutoDefault(true);  // Enter clicks the focused button
+      button->setAutoDefault(true);  // drawn as the default button while focused
       button->setDefault(false);
       const std::string name = c.name;
       connect(button, &QPushButton::clicked, this, [this, name] { session_.Click(name); });
@@ -186,7 +202,6 @@ void CalculatorWindow::Build() {
   client_->setAutoFillBackground(true);
   client_->setBackgroundRole(QPalette::Button);  // the button-face colour
 
-  int right = 0, bottom = 0;
   for (const form::ControlDescription& c : d.controls) {
     QWidget* w = MakeControl(c);
     w->setObjectName(Q(c.name));
@@ -197,21 +212,23 @@ void CalculatorWindow::Build() {
     // initial text.
     if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(label, label->text(), c.rect.width);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(edit, edit->text(), FieldTextRoom(*edit));
-    w->setEnabled(c.enabled && c.kind != form::ControlKind::RichEdit);
+    w->setEnabled(app::ShownEnabled(c));
     w->setFocusPolicy(app::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
+    w->installEventFilter(this);  // the window's keys first (eventFilter)
     controls_[c.name] = w;
-    right = std::max(right, c.rect.left + c.rect.width);
-    bottom = std::max(bottom, c.rect.top + c.rect.height);
   }
   // A label that grew must not hide the frame of a field beside it.
   for (const form::ControlDescription& c : d.controls) {
     if (c.kind == form::ControlKind::Label) controls_[c.name]->lower();
   }
-  client_->resize(right, bottom);
+  const app::ClientSize extent = app::ControlsExtent(d);
+  client_->resize(extent.width, extent.height);
   scroll_->setWidget(client_);
   scroll_->viewport()->setBackgroundRole(QPalette::Button);
 
-  // Tab order: the focusable controls by TabOrder, cycling.
+  installEventFilter(this);  // keys while no control has the focus
+  // The tab order also for the toolkit (its accessibility), though the
+  // session moves the focus on Tab.
   const std::vector<std::string> order = app::TabOrder(d);
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(controls_.at(order[i - 1]), controls_.at(order[i]));
@@ -289,16 +306,25 @@ QWidget* CalculatorWindow::Control(const std::string& name) const {
 }
 
 std::string CalculatorWindow::ControlText(const std::string& name) const {
-  QWidget* w = Control(name);
-  if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr) {
-    return session_.Text(name);
+  return session_.ControlText(name, [w = Control(name)]() -> std::string {
+    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+    if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+      return MemoText::FromDisplayText(rich->toPlainText().toStdString());
+    }
+    return {};
+  });
+}
+
+// The window's keys go to the session before the focused control sees them.
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (const auto key = WindowKeyOf(*static_cast<QKeyEvent*>(event))) {
+      const std::string focused = watched == this ? std::string() : watched->objectName().toStdString();
+      if (session_.PressKey(focused, *key)) return true;
+    }
   }
-  if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-  if (auto* rich = qobject_cast<QTextEdit*>(w)) {
-    return MemoText::FromDisplayText(rich->toPlainText().toStdString());
-  }
-  return {};
+  return QWidget::eventFilter(watched, event);
 }
 
 std::string CalculatorWindow::ReadEditText(const std::string& edit) const {
@@ -336,7 +362,7 @@ void CalculatorWindow::AppendMemoText(const std::string& memo, const std::string
   document->setUndoRedoEnabled(undo);
 }
 
-void CalculatorWindow::Focus(const std::string& control, app::FocusCause cause) {
+void CalculatorWindow::Focus(const std::string& control, app::FocusCause cause, bool select_all) {
   QWidget* w = controls_.at(control);
   switch (cause) {
     case app::FocusCause::Start:
@@ -344,13 +370,8 @@ void CalculatorWindow::Focus(const std::string& control, app::FocusCause cause) 
     case app::FocusCause::Mouse: w->setFocus(Qt::MouseFocusReason); break;
     case app::FocusCause::Program: w->setFocus(Qt::OtherFocusReason); break;
   }
-  // An edit that receives the focus at start has its whole text selected,
-  // also when the window manager activates the window only later.
-  const form::ControlDescription* c = Description().Find(control);
-  if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && c != nullptr &&
-                                                app::SelectsAllOnFocus(c->kind, cause)) {
-    edit->selectAll();
-  }
+  // Also when the window manager activates the window only later.
+  if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && select_all) edit->selectAll();
 }
 
 }  // namespace optics::qt

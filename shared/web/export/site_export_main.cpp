@@ -43,7 +43,7 @@ Json ControlJson(const ControlDescription& c, int window_font_px) {
       {"rect", RectJson(c.rect)},
       {"font_px", c.font_px != 0 ? c.font_px : window_font_px},
       {"text", optics::MemoText::DisplayTextOf(optics::form::InitialText(c))},
-      {"enabled", c.enabled},
+      {"enabled", optics::app::ShownEnabled(c)},
       {"focusable", optics::app::TakesFocus(c)},
       {"accessible_name", c.accessible_name},
       {"accessible_description", c.accessible_description},

@@ -17,7 +17,7 @@ export async function loadCalculator(page) {
     click: (button) => call('optical_click', null, ['string'], [button]),
     memoChanged: (memo) => call('optical_memo_changed', null, ['string'], [memo]),
     // current: the focused control's name, '' when none has the focus.
-    tab: (current, forward) => call('optical_tab', null, ['string', 'number'], [current, forward ? 1 : 0]),
+    key: (focused, key) => call('optical_key', 'number', ['string', 'string'], [focused, key]) === 1,
     settingsChanged: () => call('optical_settings_changed', null, [], []),
     title: () => call('optical_title', 'string', [], []),
     decimalSeparator: () =>

@@ -1,10 +1,11 @@
-// The window's own keys, before the controls see them: Tab and Shift+Tab
-// move through the tab order (the module decides, cycling, and selects an
-// edit field's text), Enter in an edit field and Escape do nothing, Enter in
-// a memo makes a line break and Enter on a focused button clicks it (the
-// button's own behaviour). A press on a part of the window that takes no
-// focus (a label, the note, the client area) or on the page around the
-// window leaves the focus where it is.
+// The window's own keys, before the controls see them: a plain Tab,
+// Shift+Tab, Enter and Escape go to the module, which does what the window's
+// key rule says (moves the focus through the tab order, clicks the focused
+// button, or nothing) and tells whether the key was the window's; the
+// browser then does nothing more with it. Any other key, and Enter in a
+// memo (its line break), is the control's own. A press on a part of the
+// window that takes no focus (a label, the note, the client area) or on the
+// page around the window leaves the focus where it is.
 //   Tab on Button1 (Vandrel) -> Edit1 focused with its text selected
 //   Edit2 focused, a press on Label1 or beside the window -> Edit2 focused
 export function handleWindowKeys(calculator, controls, box) {
@@ -15,14 +16,9 @@ export function handleWindowKeys(calculator, controls, box) {
   document.addEventListener('keydown', (event) => {
     if (box.isOpen() || event.isComposing) return;
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-    if (event.key === 'Tab' && plain) {
-      event.preventDefault();
-      calculator.tab(focusedName(), !event.shiftKey);
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-    } else if (event.key === 'Enter' && event.target.dataset?.kind === 'edit') {
-      event.preventDefault();
-    }
+    const key = event.key === 'Tab' ? (plain ? (event.shiftKey ? 'Shift+Tab' : 'Tab') : '')
+      : event.key === 'Enter' || event.key === 'Escape' ? event.key : '';
+    if (key && calculator.key(focusedName(), key)) event.preventDefault();
   }, true);
 
   // The page around the window counts as the window's surroundings on a

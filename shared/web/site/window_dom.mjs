@@ -74,11 +74,13 @@ function makeControl(control) {
     case 'richedit':
       // A fixed note: not focusable, selectable or editable.
       element.textContent = control.text;
-      element.setAttribute('aria-disabled', 'true');
       break;
   }
-  if (!control.enabled && control.kind !== 'label' && control.kind !== 'richedit') {
-    element.disabled = true;
+  // Shown disabled as the description decides (a note always is); a div
+  // has no disabled state of its own.
+  if (!control.enabled && control.kind !== 'label') {
+    if (control.kind === 'richedit') element.setAttribute('aria-disabled', 'true');
+    else element.disabled = true;
   }
   element.tabIndex = control.focusable ? 0 : -1;
   return element;

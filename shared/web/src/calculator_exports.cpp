@@ -1,7 +1,7 @@
 // The exports of the calculators' WebAssembly module: one page runs one
 // calculator of the module's program list. The page builds its controls from
 // the program's description, then calls optical_start; afterwards it tells
-// of clicks, Tab keys, the user's memo edits and changes of the browser's
+// of clicks, the window's keys, the user's memo edits and changes of the browser's
 // language. No exception leaves an export: the click session's guard
 // reports the failures of a click, and each export has a last guard of its
 // own that reports through the application object.
@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/focus_rules.h"
 #include "app/on_screen.h"
+#include "app/window_keys.h"
 #include "app/startup.h"
 #include "app/window_session.h"
 #include "numeric/bit_patterns.h"
@@ -33,7 +33,7 @@ char32_t BrowserDecimalSeparator() {
 struct Calculator {
   Calculator(const form::ProgramEntry& program, const std::string& page_path)
       : startup(BrowserDecimalSeparator), app(TitleOf(program, page_path)), form(program.make()),
-        view(form->Description()), session(*form, view, app) {
+        session(*form, view, app) {
     startup.AfterToolkit();
   }
 
@@ -60,7 +60,7 @@ void Guarded(Step step) {
   try {
     step();
   } catch (...) {
-    if (g_calculator) g_calculator->app.HandleException(std::current_exception());
+    app::Application::ReportEscaped(g_calculator ? &g_calculator->app : nullptr, std::current_exception());
   }
 }
 
@@ -107,16 +107,19 @@ void optical_memo_changed(const char* memo) {
   });
 }
 
-// Tab (forward != 0) or Shift+Tab pressed with the focus on current ("" when
-// no control has it).
-//   Vandrel: ("Button1", 1) -> Edit1 focused, its text selected
-void optical_tab(const char* current, int forward) {
+// A window key ("Enter", "Tab", "Shift+Tab", "Escape") pressed with the
+// focus on focused ("" when no control has it): 1 when the window handled
+// it (the page then prevents the browser's own handling), 0 when the key is
+// the control's own or no window key.
+//   Vandrel: ("Button1", "Tab") -> 1, Edit1 focused, its text selected
+//            ("Memo1", "Enter") -> 0 (the memo's line break)
+int optical_key(const char* focused, const char* key) {
+  int handled = 0;
   Guarded([&] {
-    if (!g_calculator) return;
-    const auto next =
-        optics::app::NextInTabOrder(g_calculator->session.Description(), current, forward != 0);
-    if (next) g_calculator->view.Focus(*next, optics::app::FocusCause::Keyboard);
+    const auto window_key = optics::app::KeyNamed(key);
+    if (g_calculator && window_key) handled = g_calculator->session.PressKey(focused, *window_key) ? 1 : 0;
   });
+  return handled;
 }
 
 // The browser's language changed: the separator is read again.

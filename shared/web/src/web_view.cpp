@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/focus_rules.h"
 #include "memo/memo_text.h"
 #include "web/page_imports.h"
 
@@ -36,9 +35,7 @@ void WebView::AppendMemoText(const std::string& memo, const std::string& appende
   optical_page_append_text(memo.c_str(), MemoText::DisplayTextOf(appended).c_str());
 }
 
-void WebView::Focus(const std::string& control, app::FocusCause cause) {
-  const form::ControlDescription* c = description_.Find(control);
-  const bool select_all = c != nullptr && app::SelectsAllOnFocus(c->kind, cause);
+void WebView::Focus(const std::string& control, app::FocusCause, bool select_all) {
   optical_page_focus(control.c_str(), select_all ? 1 : 0);
 }
 

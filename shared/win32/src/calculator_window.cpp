@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 
 #include "app/focus_rules.h"
 #include "app/display_scale.h"
 #include "app/on_screen.h"
 #include "app/scaling.h"
-#include "numeric/fpu_environment.h"
+#include "app/window_frame.h"
+#include "app/window_keys.h"
 #include "win32/fonts.h"
 #include "win32/wide_text.h"
 
@@ -120,7 +122,7 @@ void CalculatorWindow::Build() {
     const form::ControlDescription& c = d.controls[i];
     const ControlClass kind = ClassOf(c.kind);
     DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
-    if (!c.enabled || c.kind == form::ControlKind::RichEdit) style |= WS_DISABLED;
+    if (!app::ShownEnabled(c)) style |= WS_DISABLED;
     const std::wstring text = Wide(form::InitialText(c));
     const int id = kFirstId + static_cast<int>(i);
     const HWND control = CreateWindowExW(kind.ex_style, kind.name, text.c_str(), style, c.rect.left,
@@ -152,7 +154,6 @@ void CalculatorWindow::LayOut() {
   const HFONT window_font = CreateCalculatorFont(laid.font_px);
   fonts_.push_back(window_font);
   scroll_x_ = scroll_y_ = 0;
-  extent_width_ = extent_height_ = 0;
   for (const form::ControlDescription& c : laid.controls) {
     const HWND control = Control(c.name);
     HFONT font = window_font;
@@ -182,9 +183,10 @@ void CalculatorWindow::LayOut() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
       }
     }
-    extent_width_ = std::max(extent_width_, c.rect.left + c.rect.width);
-    extent_height_ = std::max(extent_height_, c.rect.top + c.rect.height);
   }
+  const app::ClientSize extent = app::ControlsExtent(laid);
+  extent_width_ = extent.width;
+  extent_height_ = extent.height;
   for (const HFONT font : old_fonts) DeleteObject(font);
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, TRUE);
@@ -217,39 +219,26 @@ std::string CalculatorWindow::NameOf(HWND control) const {
 std::string CalculatorWindow::ControlText(const std::string& name) const {
   const form::ControlDescription* c = Description().Find(name);
   if (c == nullptr) return {};
-  switch (c->kind) {
-    case form::ControlKind::Edit:
-    case form::ControlKind::Memo: return session_.Text(name);
-    case form::ControlKind::RichEdit: return WithCrLf(WindowText(Control(name)));
-    default: return WindowText(Control(name));
-  }
+  return session_.ControlText(name, [&] {
+    const std::string shown = WindowText(Control(name));
+    return c->kind == form::ControlKind::RichEdit ? WithCrLf(shown) : shown;
+  });
 }
 
 bool CalculatorWindow::TranslateKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
   if (msg.hwnd != window_ && GetParent(msg.hwnd) != window_) return false;
-  const std::string focused = NameOf(GetFocus());
-  const form::ControlDescription* c = Description().Find(focused);
+  std::optional<app::WindowKey> key;
   switch (msg.wParam) {
-    case VK_TAB: {
+    case VK_TAB:
       if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-      const bool forward = GetKeyState(VK_SHIFT) >= 0;
-      if (const auto next = app::NextInTabOrder(Description(), focused, forward)) {
-        Focus(*next, app::FocusCause::Keyboard);
-      }
-      return true;
-    }
-    case VK_RETURN:
-      if (c != nullptr && c->kind == form::ControlKind::Button) {
-        const HWND button = Control(focused);
-        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        return true;
-      }
-      return c == nullptr || c->kind != form::ControlKind::Memo;  // a memo takes its line break
-    case VK_ESCAPE: return true;
+      key = GetKeyState(VK_SHIFT) < 0 ? app::WindowKey::ShiftTab : app::WindowKey::Tab;
+      break;
+    case VK_RETURN: key = app::WindowKey::Enter; break;
+    case VK_ESCAPE: key = app::WindowKey::Escape; break;
     default: return false;
   }
+  return session_.PressKey(NameOf(GetFocus()), *key);
 }
 
 std::string CalculatorWindow::ReadEditText(const std::string& edit) const { return WindowText(Control(edit)); }
@@ -276,12 +265,11 @@ void CalculatorWindow::AppendMemoText(const std::string& memo, const std::string
   SendMessageW(control, EM_SETSEL, start, static_cast<LPARAM>(end));
 }
 
-void CalculatorWindow::Focus(const std::string& control, app::FocusCause cause) {
+void CalculatorWindow::Focus(const std::string& control, app::FocusCause, bool select_all) {
   const HWND target = Control(control);
   if (target == nullptr) return;
   SetFocus(target);
-  const form::ControlDescription* c = Description().Find(control);
-  if (c != nullptr && app::SelectsAllOnFocus(c->kind, cause)) SendMessageW(target, EM_SETSEL, 0, -1);
+  if (select_all) SendMessageW(target, EM_SETSEL, 0, -1);
 }
 
 LRESULT CALLBACK CalculatorWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -297,8 +285,7 @@ LRESULT CALLBACK CalculatorWindow::WindowProc(HWND window, UINT message, WPARAM 
   try {
     return self->Handle(message, wparam, lparam);
   } catch (...) {
-    EstablishArithmeticEnvironment();
-    self->app_.HandleException(std::current_exception());
+    app::Application::ReportEscaped(&self->app_, std::current_exception());
     return 0;
   }
 }

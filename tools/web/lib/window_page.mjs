@@ -12,8 +12,6 @@
 // the forms hold them. A box is read, then dismissed with a click on its OK
 // button; a box that does not close then is an error.
 
-const KEYS = { Enter: 'Enter', Tab: 'Tab', 'Shift+Tab': 'Shift+Tab', Escape: 'Escape' };
-
 // Lets the page finish what the input started: a frame and a task.
 async function settle(page) {
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
@@ -82,9 +80,10 @@ export async function click(page, control) {
   return takeBox(page);
 }
 
+// The drivers' key names ("Enter", "Tab", "Shift+Tab", "Escape", checked
+// by the native driver) are the keyboard's own names here.
 export async function key(page, name) {
-  if (!(name in KEYS)) throw new Error(`unknown key '${name}'`);
-  await page.keyboard.press(KEYS[name]);
+  await page.keyboard.press(name);
   return takeBox(page);
 }
 

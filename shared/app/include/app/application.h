@@ -51,6 +51,11 @@ class Application {
   //   EAbort                      -> no box
   void HandleException(std::exception_ptr failure);
 
+  // The last guard of a toolkit's event handling, for whatever escaped a
+  // handler: the arithmetic environment is established again, then app
+  // (when there is one) reports the failure as HandleException does.
+  static void ReportEscaped(Application* app, std::exception_ptr failure);
+
   // A box with ReportText(message) captioned with the title.
   void ShowException(const Exception& e);
   void ShowException(const std::string& message);

@@ -17,6 +17,11 @@ namespace optics::app {
 // the focus; labels and the rich-text note never do.
 bool TakesFocus(const form::ControlDescription& c);
 
+// A control is shown enabled as its description says, except the rich-text
+// note, which is always shown disabled: it can be neither focused nor edited.
+//   (Edit, enabled) -> true   (RichEdit, enabled) -> false   (Button, disabled) -> false
+bool ShownEnabled(const form::ControlDescription& c);
+
 // The controls that take the focus, by tab order; Tab moves forward through
 // them and Shift+Tab back, both cycling.
 std::vector<std::string> TabOrder(const form::FormDescription& d);

@@ -27,4 +27,9 @@ struct ClientSize {
 };
 std::optional<ClientSize> ClientSizeFor(const form::Rect& outer, const FrameMargins& frame);
 
+// What the controls reach within the client area: the rightmost right edge
+// and the lowest bottom edge, the extent the scroll bars cover.
+//   controls {10, 20, 100, 30} and {200, 5, 50, 10} -> 250 x 50
+ClientSize ControlsExtent(const form::FormDescription& d);
+
 }  // namespace optics::app

@@ -14,10 +14,12 @@
 //     focus on Button1
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "app/application.h"
+#include "app/window_keys.h"
 #include "app/window_view.h"
 #include "form/form_binding.h"
 
@@ -45,11 +47,25 @@ class WindowSession {
   // A control without a click handler does nothing.
   void Click(const std::string& button);
 
+  // A window key pressed while focused ("" when no control of the window
+  // has it) has the focus: does what the window's key rule says
+  // (window_keys.h) and returns true, or returns false when the key is the
+  // control's own.
+  //   Vandrel: PressKey("Button1", Tab)   -> Edit1 focused, its text selected; true
+  //            PressKey("Button1", Enter) -> Click("Button1"); true
+  //            PressKey("Memo1", Enter)   -> false
+  bool PressKey(const std::string& focused, WindowKey key);
+
   // The text of an edit field or memo as the form sees it (a memo in CR LF).
   //   Vandrel at start: Text("Memo1") -> "\r\n", Text("Edit1") -> "1.51633"
   std::string Text(const std::string& control) const;
 
+  // The text any control shows: Text() for an edit field or memo, and for
+  // the others what caption() reads from the toolkit (a note in CR LF).
+  std::string ControlText(const std::string& control, const std::function<std::string()>& caption) const;
+
  private:
+  void FocusOn(const std::string& control, FocusCause cause);
   void CopyTextsIn();
   void ShowState();
 

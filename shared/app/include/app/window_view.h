@@ -9,8 +9,7 @@
 
 namespace optics::app {
 
-// How a control came to have the focus; an edit field selects its whole text
-// for Keyboard and Start (focus_rules.h).
+// How a control came to have the focus.
 enum class FocusCause { Start, Keyboard, Mouse, Program };
 
 class WindowView {
@@ -31,7 +30,10 @@ class WindowView {
   // memo already holds.
   virtual void AppendMemoText(const std::string& memo, const std::string& appended) = 0;
 
-  virtual void Focus(const std::string& control, FocusCause cause) = 0;
+  // Gives control the focus; with select_all, the whole text of the edit
+  // field is selected (the session decides: focus_rules.h), otherwise its
+  // caret and selection stay as they are.
+  virtual void Focus(const std::string& control, FocusCause cause, bool select_all) = 0;
 };
 
 }  // namespace optics::app

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window_keys.h"
 #include "form/form_binding.h"
 #include "form/form_description.h"
 
@@ -88,6 +89,30 @@ struct Screen {
 using DriverFactory =
     std::function<std::unique_ptr<WindowDriver>(const std::string& program, const Screen& screen)>;
 
+// A factory over a program list: the program of that name (find_program),
+// or nullptr when there is none, and otherwise the driver make builds for it.
+//   FactoryOver(form::FindProgram, make)("Vandrel", {}) -> make(Vandrel's entry, {})
+//   FactoryOver(form::FindProgram, make)("Nope", {})    -> nullptr, make not called
+using ProgramFinder = const form::ProgramEntry* (*)(std::string_view);
+using DriverMaker =
+    std::function<std::unique_ptr<WindowDriver>(const form::ProgramEntry& program, const Screen& screen)>;
+DriverFactory FactoryOver(ProgramFinder find_program, DriverMaker make);
+
+// What a front end reads of one control as it stands: its rectangle and
+// font height in the screen's device pixels, whether it is shown enabled,
+// and its text as ControlSnapshot holds it.
+struct ShownControl {
+  form::Rect rect;
+  int font_px = 0;
+  bool enabled = true;
+  std::string text;
+};
+
+// The layout of every control of d, in d's order: its name, kind and tab
+// order from d, the rest as shown reads it.
+std::vector<ControlSnapshot> LayoutOf(const form::FormDescription& d,
+                                      const std::function<ShownControl(const form::ControlDescription&)>& shown);
+
 // A state's texts and fields: every edit and memo of the description, in
 // its order, with the text text_of reads for it, and every field of the
 // binding with its value. A front end's driver adds the box, the focus and
@@ -102,6 +127,11 @@ const char* KindName(form::ControlKind kind);
 // The message of the std::invalid_argument a step throws for a key it does
 // not know.
 std::string UnknownKeyMessage(const std::string& key);
+
+// The window key a Key step names, or std::invalid_argument with
+// UnknownKeyMessage.
+//   "Shift+Tab" -> ShiftTab    "Space" -> invalid_argument
+app::WindowKey ParseKey(const std::string& key);
 
 // The control of d that a step may reach: an edit field or memo for Set,
 // also a button for Click; otherwise std::invalid_argument, as every step

@@ -130,51 +130,44 @@ void QtWindowDriver::BeginStep() {
 
 void QtWindowDriver::Set(const std::string& control, const std::string& text) {
   BeginStep();
+  driver::StepTarget(window_->Description(), control, driver::StepKind::Set);
   QWidget* w = window_->Control(control);
-  const QString value = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-    edit->insert(value);
+    edit->insert(QString::fromStdString(text));
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
     memo->setFocus(Qt::OtherFocusReason);
     memo->selectAll();
     memo->insertPlainText(QString::fromStdString(MemoText(text).DisplayText()));
-  } else {
-    throw std::invalid_argument("'" + control + "' is no edit field or memo of this window");
   }
   Settle();
 }
 
 void QtWindowDriver::Click(const std::string& control) {
   BeginStep();
+  driver::StepTarget(window_->Description(), control, driver::StepKind::Click);
   QWidget* w = window_->Control(control);
-  if (auto* b = qobject_cast<QPushButton*>(w)) {
-    QTest::mouseClick(b, Qt::LeftButton);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   } else if (qobject_cast<QLineEdit*>(w) != nullptr) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
-  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
   } else {
-    throw std::invalid_argument("'" + control + "' is no button, edit field or memo of this window");
+    QTest::mouseClick(w, Qt::LeftButton);
   }
   Settle();
 }
 
 void QtWindowDriver::Key(const std::string& key) {
   BeginStep();
+  const app::WindowKey parsed = driver::ParseKey(key);
   QWidget* target = QApplication::focusWidget();
   if (target == nullptr) target = window_.get();
-  if (key == "Enter") {
-    QTest::keyClick(target, Qt::Key_Return);
-  } else if (key == "Tab") {
-    QTest::keyClick(target, Qt::Key_Tab);
-  } else if (key == "Shift+Tab") {
-    QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier);
-  } else if (key == "Escape") {
-    QTest::keyClick(target, Qt::Key_Escape);
-  } else {
-    throw std::invalid_argument(driver::UnknownKeyMessage(key));
+  switch (parsed) {
+    case app::WindowKey::Enter: QTest::keyClick(target, Qt::Key_Return); break;
+    case app::WindowKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+    case app::WindowKey::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case app::WindowKey::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
   }
   Settle();
 }
@@ -189,20 +182,12 @@ form::Rect QtWindowDriver::WindowRect() const {
 }
 
 std::vector<driver::ControlSnapshot> QtWindowDriver::Layout() const {
-  std::vector<driver::ControlSnapshot> out;
-  for (const form::ControlDescription& c : window_->Description().controls) {
+  return driver::LayoutOf(window_->Description(), [this](const form::ControlDescription& c) {
     const QWidget* w = window_->Control(c.name);
-    driver::ControlSnapshot s;
-    s.name = c.name;
-    s.kind = driver::KindName(c.kind);
-    s.rect = app::ControlAtScale(RectOf(w->geometry()), ppi_);
-    s.font_px = app::ToDevice(w->font().pixelSize(), ppi_);
-    s.tab = c.tab_order;
-    s.enabled = w->isEnabled();
-    s.text = window_->ControlText(c.name);
-    out.push_back(std::move(s));
-  }
-  return out;
+    return driver::ShownControl{app::ControlAtScale(RectOf(w->geometry()), ppi_),
+                                app::ToDevice(w->font().pixelSize(), ppi_), w->isEnabled(),
+                                window_->ControlText(c.name)};
+  });
 }
 
 driver::StateSnapshot QtWindowDriver::State() const {
@@ -224,12 +209,9 @@ driver::StateSnapshot QtWindowDriver::State() const {
 
 driver::DriverFactory QtDriverFactory(Application& app,
                                       const form::ProgramEntry* (*find_program)(std::string_view)) {
-  return [&app, find_program](const std::string& name,
-                              const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
-    const form::ProgramEntry* program = find_program(name);
-    if (program == nullptr) return nullptr;
-    return std::make_unique<QtWindowDriver>(app, *program, screen);
-  };
+  return driver::FactoryOver(find_program, [&app](const form::ProgramEntry& program, const driver::Screen& screen) {
+    return std::make_unique<QtWindowDriver>(app, program, screen);
+  });
 }
 
 }  // namespace optics::qt

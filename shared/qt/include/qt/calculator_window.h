@@ -54,10 +54,11 @@ class CalculatorWindow : public QWidget, public app::WindowView {
   void ShowEditText(const std::string& edit, const std::string& text) override;
   void ShowMemoText(const std::string& memo, const std::string& text) override;
   void AppendMemoText(const std::string& memo, const std::string& appended) override;
-  void Focus(const std::string& control, app::FocusCause cause) override;
+  void Focus(const std::string& control, app::FocusCause cause, bool select_all) override;
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -79,10 +79,9 @@ void WebWindowDriver::Click(const std::string& control) {
   Step({{"op", "click"}, {"control", control}});
 }
 
+// The page driver presses a key by the same name.
 void WebWindowDriver::Key(const std::string& key) {
-  if (key != "Enter" && key != "Tab" && key != "Shift+Tab" && key != "Escape") {
-    throw std::invalid_argument(driver::UnknownKeyMessage(key));
-  }
+  driver::ParseKey(key);
   Step({{"op", "key"}, {"key", key}});
 }
 
@@ -97,20 +96,15 @@ form::Rect WebWindowDriver::WindowRect() const { return app::OuterAtScale(RectOf
 
 std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
   const Json read = Read();
-  std::vector<driver::ControlSnapshot> out;
-  for (const form::ControlDescription& c : form_->Description().controls) {
+  return driver::LayoutOf(form_->Description(), [&](const form::ControlDescription& c) {
     const Json& shown = ControlIn(read, c.name);
-    driver::ControlSnapshot s;
-    s.name = c.name;
-    s.kind = shown.at("kind").get<std::string>();
-    s.rect = app::ControlAtScale(RectOf(shown.at("rect")), screen_.ppi);
-    s.font_px = app::ToDevice(shown.at("font_px").get<int>(), screen_.ppi);
-    s.tab = c.tab_order;
-    s.enabled = shown.at("enabled").get<bool>();
-    s.text = shown.at("text").get<std::string>();
-    out.push_back(std::move(s));
-  }
-  return out;
+    if (shown.at("kind") != driver::KindName(c.kind)) {
+      throw std::runtime_error("the page shows " + c.name + " as a " + shown.at("kind").get<std::string>());
+    }
+    return driver::ShownControl{app::ControlAtScale(RectOf(shown.at("rect")), screen_.ppi),
+                                app::ToDevice(shown.at("font_px").get<int>(), screen_.ppi),
+                                shown.at("enabled").get<bool>(), shown.at("text").get<std::string>()};
+  });
 }
 
 driver::StateSnapshot WebWindowDriver::State() const {
@@ -132,14 +126,12 @@ driver::StateSnapshot WebWindowDriver::State() const {
 
 driver::DriverFactory WebDriverFactory(const PageProcessOptions& options,
                                        const form::ProgramEntry* (*find_program)(std::string_view)) {
-  auto pages = std::make_shared<std::shared_ptr<PageProcess>>();
-  return [options, find_program, pages](const std::string& name,
-                                        const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
-    const form::ProgramEntry* program = find_program(name);
-    if (program == nullptr) return nullptr;
+  auto pages = std::make_shared<std::shared_ptr<PageProcess>>();  // started with the first window
+  return driver::FactoryOver(find_program, [options, pages](const form::ProgramEntry& program,
+                                                            const driver::Screen& screen) {
     if (*pages == nullptr) *pages = std::make_shared<PageProcess>(options);
-    return std::make_unique<WebWindowDriver>(*pages, *program, screen);
-  };
+    return std::make_unique<WebWindowDriver>(*pages, program, screen);
+  });
 }
 
 }  // namespace optics::web

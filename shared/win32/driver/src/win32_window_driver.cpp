@@ -163,16 +163,12 @@ void Win32WindowDriver::PressKey(unsigned virtual_key, bool shift) {
 
 void Win32WindowDriver::Key(const std::string& key) {
   BeginStep();
-  if (key == "Enter") {
-    PressKey(VK_RETURN, false);
-  } else if (key == "Tab") {
-    PressKey(VK_TAB, false);
-  } else if (key == "Shift+Tab") {
-    PressKey(VK_TAB, true);
-  } else if (key == "Escape") {
-    PressKey(VK_ESCAPE, false);
-  } else {
-    throw std::invalid_argument(driver::UnknownKeyMessage(key));
+  const app::WindowKey parsed = driver::ParseKey(key);
+  switch (parsed) {
+    case app::WindowKey::Enter: PressKey(VK_RETURN, false); break;
+    case app::WindowKey::Tab: PressKey(VK_TAB, false); break;
+    case app::WindowKey::ShiftTab: PressKey(VK_TAB, true); break;
+    case app::WindowKey::Escape: PressKey(VK_ESCAPE, false); break;
   }
 }
 
@@ -185,25 +181,17 @@ form::Rect Win32WindowDriver::WindowRect() const {
 }
 
 std::vector<driver::ControlSnapshot> Win32WindowDriver::Layout() const {
-  std::vector<driver::ControlSnapshot> out;
   const HWND window = window_->Handle();
   const int scroll_x = GetScrollPos(window, SB_HORZ), scroll_y = GetScrollPos(window, SB_VERT);
-  for (const form::ControlDescription& c : window_->Description().controls) {
+  return driver::LayoutOf(window_->Description(), [&](const form::ControlDescription& c) {
     const HWND control = window_->Control(c.name);
     RECT r{};
     GetWindowRect(control, &r);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-    driver::ControlSnapshot s;
-    s.name = c.name;
-    s.kind = driver::KindName(c.kind);
-    s.rect = {r.left + scroll_x, r.top + scroll_y, r.right - r.left, r.bottom - r.top};
-    s.font_px = window_->FontHeight(c.name);
-    s.tab = c.tab_order;
-    s.enabled = IsWindowEnabled(control) != FALSE;
-    s.text = window_->ControlText(c.name);
-    out.push_back(std::move(s));
-  }
-  return out;
+    return driver::ShownControl{{r.left + scroll_x, r.top + scroll_y, r.right - r.left, r.bottom - r.top},
+                                window_->FontHeight(c.name), IsWindowEnabled(control) != FALSE,
+                                window_->ControlText(c.name)};
+  });
 }
 
 driver::StateSnapshot Win32WindowDriver::State() const {
@@ -225,12 +213,10 @@ driver::StateSnapshot Win32WindowDriver::State() const {
 
 driver::DriverFactory Win32DriverFactory(Application& app, const app::Startup& startup,
                                          const form::ProgramEntry* (*find_program)(std::string_view)) {
-  return [&app, &startup, find_program](const std::string& name,
-                                        const driver::Screen& screen) -> std::unique_ptr<driver::WindowDriver> {
-    const form::ProgramEntry* program = find_program(name);
-    if (program == nullptr) return nullptr;
-    return std::make_unique<Win32WindowDriver>(app, startup, *program, screen);
-  };
+  return driver::FactoryOver(find_program,
+                             [&app, &startup](const form::ProgramEntry& program, const driver::Screen& screen) {
+                               return std::make_unique<Win32WindowDriver>(app, startup, program, screen);
+                             });
 }
 
 }  // namespace optics::win32

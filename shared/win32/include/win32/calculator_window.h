@@ -66,7 +66,7 @@ class CalculatorWindow : public app::WindowView {
   void ShowEditText(const std::string& edit, const std::string& text) override;
   void ShowMemoText(const std::string& memo, const std::string& text) override;
   void AppendMemoText(const std::string& memo, const std::string& appended) override;
-  void Focus(const std::string& control, app::FocusCause cause) override;
+  void Focus(const std::string& control, app::FocusCause cause, bool select_all) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
