@@ -18,7 +18,7 @@ unset name dir
 # The Debian packages, by what needs them. ensure_packages_for installs the
 # groups a command names.
 declare -A OPTICAL_PACKAGES=(
-  # any build on this machine (every configure finds nlohmann_json: tools/)
+  # any build on this machine (every configure finds nlohmann_json: shared/json_lines/)
   [build]="g++ cmake ninja-build pkg-config nlohmann-json3-dev"
   # the windows: Qt, and the Japanese face and Qt's Japanese texts they show
   [gui]="qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n"

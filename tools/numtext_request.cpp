@@ -1,6 +1,5 @@
 #include "numtext_request.h"
 
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <typeinfo>
@@ -26,16 +25,11 @@ struct BadRequest {
 
 std::string Quoted(std::string_view name) { return "member \"" + std::string(name) + "\""; }
 
-// The member named name, or nullptr when absent. The request keeps every
-// member of its text, a name given twice included.
+// The member named name, or nullptr when absent (the reading refuses a name
+// given twice).
 const Json* Optional(const Json& request, std::string_view name) {
-  const Json* found = nullptr;
-  for (const auto& [key, value] : request.get_ref<const Json::object_t&>()) {
-    if (key != name) continue;
-    if (found) throw BadRequest{Quoted(name) + " appears more than once"};
-    found = &value;
-  }
-  return found;
+  const auto found = request.find(name);
+  return found == request.end() ? nullptr : &*found;
 }
 
 const Json& Required(const Json& request, std::string_view name) {
@@ -82,20 +76,19 @@ char32_t Separator(const Json& request) {
   return c;
 }
 
-// The reading holds a number as an integer exactly when its text denotes one
-// (7, 7.0, 70e-1), so 7.0000000000000000001 is no integer here.
+// An integer written as one (7, not 7.0 or 70e-1) in the int range.
 std::optional<int> Precision(const Json& request) {
   const Json* v = Optional(request, "precision");
   if (!v) return std::nullopt;
   if (!v->is_number()) throw BadRequest{Quoted("precision") + " must be a number"};
-  const auto in_range = [&] {
-    if (v->is_number_unsigned()) return v->get<std::uint64_t>() <= std::numeric_limits<int>::max();
-    if (!v->is_number_integer()) return false;
-    const auto p = v->get<std::int64_t>();
-    return p >= std::numeric_limits<int>::min() && p <= std::numeric_limits<int>::max();
-  };
-  if (!in_range()) throw BadRequest{Quoted("precision") + " must be an integer in the int range"};
-  return static_cast<int>(v->get<std::int64_t>());
+  if (!v->is_number_integer()) {
+    throw BadRequest{Quoted("precision") +
+                     " must be an integer, written without a point or an exponent"};
+  }
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const auto p = json_lines::IntegerIn(*v, kLeast, std::numeric_limits<int>::max());
+  if (!p) throw BadRequest{Quoted("precision") + " must be an integer in the int range"};
+  return p;
 }
 
 // The name of the failure class, most derived first.

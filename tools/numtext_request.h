@@ -1,8 +1,8 @@
 // The requests of the conversion probe: one JSON object per line in, one
 // JSON object per line out. Hex strings are bit patterns (bit_patterns.h);
 // "sep" is the decimal separator of the request, one character, "." when
-// absent. Members other than those below are ignored; a member given twice
-// is a bad request.
+// absent. Members other than those below are ignored; a member name given
+// twice, in any object of the line, is a bad request.
 //
 //   {"op":"parse","text":T,"sep":S}
 //     -> {"extended":X,"double":D}       StrToFloat(T, S), then Double::Store
@@ -10,7 +10,8 @@
 //     -> {"error":"EConvertError","message":M}                   T is no number
 //   {"op":"format","double":D,"precision":P,"sep":S}    or "extended":X
 //     -> {"text":T}   FloatToStrF(v, ffGeneral, P, 0, S); FloatToStr(v, S)
-//                     without "precision". P is an integer of the int range.
+//                     without "precision". P is an integer of the int range,
+//                     written as one (7, not 7.0).
 //   {"op":"power","base":X,"exponent":X}
 //     -> {"extended":X}  or  {"error":"EZeroDivide"|"EInvalidOp"|"EOverflow","message":M}
 //   anything else

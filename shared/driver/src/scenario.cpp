@@ -35,7 +35,7 @@ Json StateValue(const StateSnapshot& s) {
 }
 
 const std::string& StringMember(const Json& object, const char* key) {
-  const auto v = object.find(key);  // the first member of that name
+  const auto v = object.find(key);
   if (v == object.end() || !v->is_string()) {
     throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
   }
@@ -57,11 +57,12 @@ void PlayStep(WindowDriver& driver, const Json& step) {
 
 // An integer member of at least `least` and at most `most`.
 int IntegerIn(const Json& value, const char* what, int least, int most) {
-  if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > most) {
+  const auto i = json_lines::IntegerIn(value, least, most);
+  if (!i) {
     throw std::invalid_argument(std::string("\"") + what + "\" must be an integer from " +
                                 std::to_string(least) + " to " + std::to_string(most));
   }
-  return static_cast<int>(value.get<long long>());
+  return *i;
 }
 
 // [w, h] or [left, top, w, h]: integers, sizes at least 1.

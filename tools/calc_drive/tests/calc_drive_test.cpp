@@ -93,24 +93,31 @@ TEST(CalcDrive, PlaysEveryProgramAndGoesOnAfterABadLine) {
   EXPECT_EQ(At(At(answers[4], {"states"})[0], {"fields"}).size(), 30u);
 }
 
-// The answer lines byte for byte: control characters as \u00xx, the first of
-// two members of one name counts, and a line that is no JSON (or no UTF-8,
-// or empty) gets the parser's reason and the byte where it stopped.
+// The answer lines byte for byte: strings as nlohmann writes them (\r\n),
+// a line with a member name given twice refused, and a line that is no JSON
+// (or no UTF-8, or empty) gets the parser's reason and the byte where it
+// stopped.
 TEST(CalcDrive, AnswersInTheFormItAlwaysHas) {
   unsetenv("LC_ALL");
   setenv("LANG", "C", 1);
   const optics::testing::ChildRun run = optics::testing::RunWithInput(
       CALC_DRIVE_PATH,
+      R"({"program":"Vandrel","steps":[{"click":"Button1"}]})"
+      "\n"
       R"({"program":"Vandrel","program":"Nope","steps":[{"click":"Button1"}]})"
       "\n{not json\n{\"program\":\"\xff\"}\n\n");
   const std::vector<std::string> lines = run.Lines();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[0].find(R"("Memo1":"nC = 1.51385015094625\u000d\u000anF = )"), std::string::npos);
-  EXPECT_EQ(lines[1],
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_NE(lines[0].find(R"("Memo1":"nC = 1.51385015094625\r\nnF = )"), std::string::npos);
+  EXPECT_EQ(lines[1], R"({"error":"bad request: member \"program\" given twice at byte 29"})");
+  EXPECT_EQ(lines[2],
             R"({"error":"bad request: syntax error while parsing object key - invalid literal; )"
             R"(last read: '{no'; expected string literal at byte 2"})");
-  EXPECT_EQ(lines[2], R"({"error":"bad request: the line is not UTF-8 at byte 12"})");
-  EXPECT_EQ(lines[3], R"({"error":"bad request: empty line at byte 0"})");
+  // The byte that is not UTF-8, quoted in the reason, written as U+FFFD.
+  EXPECT_EQ(lines[3],
+            R"({"error":"bad request: syntax error while parsing value - invalid string: )"
+            R"(ill-formed UTF-8 byte; last read: '\")" "\xef\xbf\xbd" R"(' at byte 12"})");
+  EXPECT_EQ(lines[4], R"({"error":"bad request: empty line at byte 0"})");
 }
 
 }  // namespace

@@ -20,14 +20,15 @@ namespace optics::driver {
 // {"window":{...},"layout":{...},"states":[S0, S1, ...]}, where S0
 // is the start state and Si the state after step i; or {"error":"..."} for a
 // request that is not valid (unknown program, control or key, wrong member
-// types). A member given twice counts once, as it first stands. Fields are
-// hex bit patterns of the doubles; the selection is no part of the answer.
+// types: 144.0 is no integer). Fields are hex bit patterns of the doubles;
+// the selection is no part of the answer.
 // make_window creates the window of a program. Never throws.
 json_lines::Json PlayScenario(const DriverFactory& make_window, const json_lines::Json& request);
 
 // calc-drive's loop: reads one scenario per line from in (LF or CR LF),
 // writes one answer line each to out, in order, flushing each. A line that
-// is no JSON answers {"error":"bad request: <reason> at byte N"}.
+// ReadJsonLine refuses (no JSON, or a member name given twice in one object)
+// answers {"error":"bad request: <reason> at byte N"}.
 void ServeScenarios(std::istream& in, std::ostream& out, const DriverFactory& make_window);
 
 }  // namespace optics::driver

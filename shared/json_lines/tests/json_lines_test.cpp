@@ -1,8 +1,10 @@
 // The probes' JSON lines, read and written in process: what a valid line
 // reads as and is written back as, byte for byte; the reason and byte for
-// a line that is no JSON; and, on lines broken in every way near valid
+// a line that is refused; and, on lines broken in every way near valid
 // ones, only answers or LineError.
+#include <climits>
 #include <clocale>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace std::string_literals;
+using optics::json_lines::IntegerIn;
 using optics::json_lines::Json;
 using optics::json_lines::LineError;
 using optics::json_lines::ReadJsonLine;
@@ -37,18 +40,18 @@ const std::vector<Row> kValidLines = {
      R"({"a":[1,-2,true,false,null],"b":{"c":"d"},"e":[]})"},
     {"SpaceAroundTokensGoes", " \t{ \"a\" : [ 1 , 2 ] }\r ", R"({"a":[1,2]})"},
     {"MembersKeepTheirOrder", R"({"z":1,"a":2,"m":3})", R"({"z":1,"a":2,"m":3})"},
-    {"NameGivenTwiceStaysTwice", R"({"a":1,"b":2,"a":3})", R"({"a":1,"b":2,"a":3})"},
+    {"OneNameInTwoObjects", R"({"a":{"a":1},"b":[{"a":2}]})", R"({"a":{"a":1},"b":[{"a":2}]})"},
     {"AnyValueAtTheTop", R"("x")", R"("x")"},
-    {"ShortEscapesBecomeLong", R"("\b\f\n\r\t")", R"("\u0008\u000c\u000a\u000d\u0009")"},
+    {"ShortEscapesStayShort", R"("\b\f\n\r\t")", R"("\b\f\n\r\t")"},
     {"ControlCharactersLowerCaseHex", R"("\u0000\u001F\u001b")", R"("\u0000\u001f\u001b")"},
-    {"DeleteAndC1ControlsEscaped", "\"~\x7f\xc2\x80\xc2\x9f\xc2\xa0\"",
-     "\"~\\u007f\\u0080\\u009f\xc2\xa0\""},
-    {"EscapedDeleteAndC1StayEscaped", R"("\u007f\u0085\u00a0")", "\"\\u007f\\u0085\xc2\xa0\""},
+    {"DeleteAndC1ControlsAsUtf8", "\"~\x7f\xc2\x80\xc2\x9f\xc2\xa0\"",
+     "\"~\x7f\xc2\x80\xc2\x9f\xc2\xa0\""},
+    {"EscapedDeleteAndC1AsUtf8", R"("\u007f\u0085\u00a0")", "\"\x7f\xc2\x85\xc2\xa0\""},
     {"QuoteAndBackslashEscapedSolidusNot", R"("\"\\\/")", R"("\"\\/")"},
     {"OtherCharactersAsUtf8", R"("\u00e9\u20ac\ud83d\ude00")", "\"é€\xf0\x9f\x98\x80\""},
     {"Utf8StaysAsItIs", "\"é€\xf0\x9f\x98\x80\xf4\x8f\xbf\xbd\"", "\"é€\xf0\x9f\x98\x80\xf4\x8f\xbf\xbd\""},
-    {"FloatTextsOfIntegersAreIntegers", "[7.0,70e-1,-0.0,1E2,0.07e2,-9223372036854775808.0]",
-     "[7,7,0,100,7,-9223372036854775808]"},
+    {"FloatTextsOfIntegersStayFloats", "[7.0,70e-1,-0.0,1E2,0.07e2,-9223372036854775808.0]",
+     "[7.0,7.0,-0.0,100.0,7.0,-9.223372036854776e+18]"},
     {"OtherFloatsStayFloats", "[7.5,7.0000000000000000001,9223372036854775808.0,1e-400]",
      "[7.5,7.0,9.223372036854776e+18,0.0]"},
     {"IntegersUpTo2To64", "[9223372036854775807,-9223372036854775808,18446744073709551615,18446744073709551616]",
@@ -85,12 +88,28 @@ const std::vector<Row> kBadLines = {
      "syntax error while parsing value - invalid string: surrogate U+DC00..U+DFFF must follow "
      "U+D800..U+DBFF; last read: '\"\\udc00' at byte 7"},
     {"NumberBeyondTheDoubleRange", "[0,-1e400]", "number overflow parsing '-1e400' at byte 8"},
-    {"NotUtf8InAString", "[\"a\xff\"]", "the line is not UTF-8 at byte 3"},
-    {"NotUtf8OutsideStrings", "[1,\xc3]", "the line is not UTF-8 at byte 3"},
-    {"CutSequenceAtTheEnd", "\"\xe2\x82", "the line is not UTF-8 at byte 1"},
-    {"OverlongSlash", "\"\xc0\xaf\"", "the line is not UTF-8 at byte 1"},
-    {"EncodedSurrogate", "\"\xed\xa0\x80\"", "the line is not UTF-8 at byte 1"},
-    {"BeyondU10FFFF", "\"\xf4\x90\x80\x80\"", "the line is not UTF-8 at byte 1"},
+    // nlohmann's own checks of UTF-8, at the byte where the sequence went
+    // wrong; the reason quotes the bytes read as they are.
+    {"NotUtf8InAString", "[\"a\xff\"]",
+     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "'\"a\xff' at byte 3"},
+    {"NotUtf8OutsideStrings", "[1,\xc3]",
+     "syntax error while parsing value - invalid literal; last read: '1,\xc3' at byte 3"},
+    {"CutSequenceAtTheEnd", "\"\xe2\x82",
+     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "'\"\xe2\x82' at byte 3"},
+    {"OverlongSlash", "\"\xc0\xaf\"",
+     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "'\"\xc0' at byte 1"},
+    {"EncodedSurrogate", "\"\xed\xa0\x80\"",
+     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "'\"\xed\xa0' at byte 2"},
+    {"BeyondU10FFFF", "\"\xf4\x90\x80\x80\"",
+     "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+     "'\"\xf4\x90' at byte 2"},
+    {"NameGivenTwice", R"({"a":1,"b":2,"a":3})", "member \"a\" given twice at byte 15"},
+    {"NameGivenTwiceInANestedObject", R"([{"x":{"a":[],"a":{}}}])",
+     "member \"a\" given twice at byte 16"},
     {"NulAfterTheValue", "[1]\0x"s, "unexpected NUL at byte 3"},
     {"NulInAString", "\"a\0\""s, "unexpected NUL at byte 2"},
     {"NestedTooDeep", k256Open + "[]" + k256Close,
@@ -114,22 +133,30 @@ TEST_P(BadLine, GetsTheReasonAndTheByte) {
 
 INSTANTIATE_TEST_SUITE_P(JsonLines, BadLine, ::testing::ValuesIn(kBadLines), RowName);
 
-TEST(JsonLines, OfTwoMembersOfOneNameTheFirstIsFound) {
-  const Json v = ReadJsonLine(R"({"a":1,"b":2,"a":3})");
-  EXPECT_EQ(v.size(), 3u);
-  EXPECT_EQ(v.find("a").value(), 1);
-  EXPECT_EQ(v.at("a"), 1);
+// An integer member: written as an integer, within the bounds.
+TEST(JsonLines, IntegerInTakesIntegerTextsOnly) {
+  const Json v = ReadJsonLine(R"([7,-3,7.0,70e-1,7.5,2147483648,18446744073709551615,"7",null])");
+  const std::vector<std::optional<int>> expected = {7, -3, {}, {}, {}, {}, {}, {}, {}};
+  ASSERT_EQ(v.size(), expected.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    EXPECT_EQ(IntegerIn(v[i], INT_MIN, INT_MAX), expected[i]) << v[i];
+  }
+  EXPECT_EQ(IntegerIn(Json(4), 1, 4), 4);
+  EXPECT_EQ(IntegerIn(Json(5), 1, 4), std::nullopt);
+  EXPECT_EQ(IntegerIn(Json(0), 1, 4), std::nullopt);
+  EXPECT_EQ(IntegerIn(v[6], -10, -1), std::nullopt);  // 2^64 - 1 is no -1
 }
 
-// nlohmann reads numbers with the C library's decimal point.
-TEST(JsonLines, FloatTextsOfIntegersAreIntegersInACommaLocale) {
+// nlohmann reads numbers with the C library's decimal point, and writes
+// them with its own.
+TEST(JsonLines, NumbersReadAndWrittenAlikeInACommaLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, optics::testing::kCommaLocale) == nullptr) {
     GTEST_SKIP() << "the locale " << optics::testing::kCommaLocale << " is not on this machine";
   }
   const std::string written = WriteJsonLine(ReadJsonLine("[7.0,70e-1,7.5]"));
   std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(written, "[7,7,7.5]");
+  EXPECT_EQ(written, "[7.0,7.0,7.5]");
 }
 
 // What the program puts in an answer, which no reading made valid UTF-8.
@@ -142,9 +169,7 @@ TEST(JsonLines, WritesBytesThatAreNotUtf8AsReplacementCharacters) {
 
 // Every line one edit away from a valid one (a byte dropped, replaced or
 // put in, or the line cut) is read or refused, never more: when read, it
-// is written as a line that reads back to an equal value (equal as numbers:
-// 18446744073709551.616 reads as a double, written 1.8446744073709552e+16,
-// which reads as an integer).
+// is written as a line that reads back to an equal value.
 TEST(JsonLines, LinesOneEditFromValidOnesAreReadOrRefused) {
   const std::vector<std::string> seeds = {
       R"({"op":"parse","text":"-1.5e-3","sep":",","x":[true,false,null,{}]})",
