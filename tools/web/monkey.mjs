@@ -1,0 +1,141 @@
+// Random input on a calculator page, as a restless person gives it, then the
+// proof that the page still computes.
+//
+//   node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]
+//
+// Opens PROGRAM's page in headless Chromium (the site of OPTICAL_WEB_SITE,
+// else build/web) and sends N real input events: key presses (Tab,
+// Shift+Tab, Enter, Escape, Space, arrows, Home/End, Backspace/Delete,
+// Ctrl+A/C/X/V/Z), typed hostile texts, pastes of them, and left and right
+// clicks anywhere in the window. It fails on any error the page did not
+// catch (an exception or an unhandled rejection) and, afterwards, unless the
+// page still computes: with every edit field and memo given its start text
+// again, each button must write what it writes on a fresh page. A failing run
+// prints its seed, a replay command and the last events.
+import { SITE, startSite } from './lib/site_fixture.mjs';
+import { closePage, openCalculator } from './lib/browser.mjs';
+import { click, read, set } from './lib/window_page.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+const KEYS = ['Tab', 'Shift+Tab', 'Enter', 'Escape', 'Space', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
+  'ArrowDown', 'Home', 'End', 'PageUp', 'PageDown', 'Backspace', 'Delete', 'Control+A', 'Control+C',
+  'Control+X', 'Control+V', 'Control+Z'];
+const TEXTS = ['1e400', '1e4999', '-0', '3e-320', '１２３', '1.51633', '64,15', 'abc', '-', 'nan',
+  '1e-4950', '99999999999999999999', '9'.repeat(300), '0.1 ', ' ', '1,5e3', 'inf', '1\n2'];
+
+// A small generator with a seed (mulberry32), so that a seed replays.
+function generator(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function randomEvent(random, frame) {
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const at = () => [Math.round(frame.x + random() * frame.width), Math.round(frame.y + random() * frame.height)];
+  const kind = random();
+  if (kind < 0.50) return ['key', pick(KEYS)];
+  if (kind < 0.62) return ['type', pick(TEXTS)];
+  if (kind < 0.70) return ['paste', pick(TEXTS)];
+  if (kind < 0.85) return ['click', 'left', ...at()];
+  if (kind < 0.93) return ['click', 'right', ...at()];
+  return ['key', 'Enter'];  // closes a box, or presses the focused button
+}
+
+async function play(page, event) {
+  switch (event[0]) {
+    case 'key': return page.keyboard.press(event[1]);
+    case 'type': return page.keyboard.type(event[1]);
+    case 'paste':
+      await page.evaluate((text) => navigator.clipboard.writeText(text), event[1]);
+      return page.keyboard.press('Control+V');
+    default: return page.mouse.click(event[2], event[3], { button: event[1] });
+  }
+}
+
+// What the buttons write, pressed in turn with every edit field and memo
+// given its start text: each memo's text and the box after each press.
+async function buttonEffects(page, form) {
+  for (const c of form.controls) {
+    if (c.kind === 'edit' || c.kind === 'memo') await set(page, c.name, c.kind, c.text);
+  }
+  const effects = [];
+  for (const c of form.controls.filter((control) => control.kind === 'button')) {
+    const box = await click(page, c.name);
+    const { controls } = await read(page);
+    effects.push({ button: c.name, box: box && box.text,
+                   memos: controls.filter((m) => m.kind === 'memo').map((m) => [m.name, m.text]) });
+  }
+  return effects;
+}
+
+async function main() {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    return at < 0 ? fallback : Number(args[at + 1]);
+  };
+  const program = args[0];
+  if (!program || program.startsWith('--')) {
+    console.error('usage: node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]');
+    return 2;
+  }
+  const events = option('--events', 2000);
+  const seed = option('--seed', Math.floor(Math.random() * 2 ** 32));
+  console.log(`monkey: ${program}'s page, ${events} events, seed ${seed}`);
+  const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
+
+  const site = await startSite();
+  const last = [];
+  const errors = [];
+  let failure = null;
+  try {
+    const fresh = await openCalculator(site.browser, site.url, program);
+    const expected = await buttonEffects(fresh, form);
+    await closePage(fresh);
+
+    const page = await openCalculator(site.browser, site.url, program);
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    page.on('pageerror', (error) => errors.push(String(error)));
+    const frame = await page.locator('#window').boundingBox();
+    const random = generator(seed);
+    for (let i = 0; i < events && errors.length === 0; ++i) {
+      const event = randomEvent(random, frame);
+      last.push([i, event]);
+      if (last.length > 25) last.shift();
+      await play(page, event);
+    }
+    if (errors.length > 0) {
+      failure = `the page failed: ${errors.join('; ')}`;
+    } else {
+      for (let i = 0; i < 3; ++i) await page.keyboard.press('Escape');
+      const boxOpen = await page.evaluate(() => document.getElementById('box').open);
+      if (boxOpen) await page.locator('#box-ok').click();
+      const tried = await buttonEffects(page, form);
+      if (errors.length > 0) failure = `the page failed: ${errors.join('; ')}`;
+      else if (JSON.stringify(tried) !== JSON.stringify(expected)) {
+        failure = `the page no longer computes as a fresh one:\n${JSON.stringify({ expected, tried }, null, 1)}`;
+      }
+    }
+    await closePage(page);
+  } finally {
+    await site.close();
+  }
+  if (failure === null) {
+    console.log(`monkey: ${program}'s page lived through ${events} events and still computes`);
+    return 0;
+  }
+  console.error(`monkey: FAILED: ${failure}`);
+  console.error(`monkey: replay with: node tools/web/monkey.mjs ${program} --events ${events} --seed ${seed}`);
+  console.error('monkey: the last events:');
+  for (const [i, event] of last) console.error(`  ${i}: ${JSON.stringify(event)}`);
+  return 1;
+}
+
+process.exitCode = await main();
