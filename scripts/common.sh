@@ -180,3 +180,34 @@ extended_preset() {
     *) echo "OPTICAL_EXTENDED must be AUTO, X87 or SOFT, not $OPTICAL_EXTENDED" >&2; return 2 ;;
   esac
 }
+
+# private_display_start [scripts/private-display's options]: a private X
+# display for this shell, DISPLAY exported once it answers; returns 1 when it
+# did not come up (the reason on stderr). It is this shell's: started in a
+# subshell or in $(...), it ends with that. private_display_stop ends it, the
+# server and the window manager it started and nothing else; safe to call
+# twice, meant for a trap.
+#
+#   private_display_start --screen 3840x2160x24 --openbox || exit 1
+#   trap private_display_stop EXIT
+private_display_pid=""
+private_display_start() {
+  local fd name=""
+  exec {fd}< <(exec "$OPTICAL_ROOT/scripts/private-display" "$@")
+  private_display_pid=$!
+  read -r name <&"$fd" || true
+  exec {fd}<&-
+  if [ -z "$name" ]; then
+    wait "$private_display_pid" 2>/dev/null || true
+    private_display_pid=""
+    return 1
+  fi
+  export DISPLAY="$name"
+}
+
+private_display_stop() {
+  [ -n "$private_display_pid" ] || return 0
+  kill "$private_display_pid" 2>/dev/null || true
+  wait "$private_display_pid" 2>/dev/null || true
+  private_display_pid=""
+}
