@@ -117,15 +117,14 @@ run_stage() {
         ctest --preset windows -j2
       ) ;;
     browser)
-      # The site (the wasm preset) and, in build/release, the browser driver,
-      # its test and both calc-drives; tools/web's packages from their lock
-      # file. Each test runs its own headless Chromium and server, ended
-      # with it.
+      # The site (the wasm preset) and, in build/browser (the browser
+      # preset's targets), the browser driver, its test and both
+      # calc-drives; tools/web's packages from their lock file. Each test
+      # runs its own headless Chromium and server, ended with it.
       ensure_packages_for build gui tests browser
       ensure_web_tools
       build_site
-      configure_preset release -DOPTICAL_BROWSER_TESTS=ON -DOPTICAL_LONG_TESTS=$long
-      cmake --build --preset release --target web_behaviour_test calc_drive calc_drive_web >&2
+      build_preset browser -DOPTICAL_LONG_TESTS=$long
       ctest --preset browser ;;
     sanitize)
       ensure_packages_for build gui tests desktop-tests sanitize

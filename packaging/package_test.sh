@@ -7,8 +7,10 @@
 #     copied to build/chroot/root for each run.
 #  3. There `apt-get install ./optical-calculators_*.deb`; every program and
 #     the Qt platform plugin must find all their libraries.
-#  4. Xvfb inside the root; each launcher entry's Exec starts, a window named
-#     like the entry appears, and its WM_CLASS is the entry's StartupWMClass.
+#  4. A private display (scripts/private-display), which the root's programs
+#     reach through its abstract socket; each launcher entry's Exec starts in
+#     the root, a window named like the entry appears, and its WM_CLASS is
+#     the entry's StartupWMClass.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 cd "$OPTICAL_ROOT"
@@ -44,9 +46,8 @@ if [ ! -x "$base/usr/bin/apt-get" ]; then
 fi
 
 mounted=()
-xvfb=""
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  private_display_stop
   wait 2>/dev/null || true
   local m
   for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || umount -l "$m" || true; done
@@ -85,19 +86,13 @@ missing="$(in_root ldd "${binaries[@]}" | grep 'not found' || true)"
 [ -z "$missing" ] || { echo "FAIL: libraries not found: $missing" >&2; exit 1; }
 echo "every library found"
 
-echo "== the test's own tools in the root: Xvfb, xdotool, xprop"
-in_root apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils xdotool \
+echo "== the test's own tools in the root: xdotool, xprop"
+in_root apt-get install -y -qq --no-install-recommends x11-utils xdotool \
   > "$chroots/tools.log" 2>&1 || { tail -n 30 "$chroots/tools.log" >&2; exit 1; }
 
-display=""
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-chroot "$root" Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+private_display_start --screen 1280x1024x24 || exit 1
+display="$DISPLAY"
 x() { in_root DISPLAY="$display" "$@"; }
-for _ in $(seq 50); do x xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The package's own launcher entries.
 entries=()

@@ -150,33 +150,66 @@ build_preset() {
 # build/PRESET. NEEDS names the OPTICAL_BUILD_* options the targets need on,
 # of GUI, TESTS and BENCHMARKS ("" for none). A new folder is configured
 # with only those on, so that a tool needs no more packages than it builds
-# with; a folder configured before keeps its options and is configured again
-# only to turn on one that the targets need.
+# with. A folder that lacks one of the targets is configured again with the
+# options NEEDS names turned on and every other setting as it was; one that
+# has them all is built as it is.
 build_targets() {
   local preset="$1" needs="$2"; shift 2
-  local dir="$OPTICAL_ROOT/build/$preset" options=() option value configure=no
-  [ -f "$dir/build.ninja" ] || configure=yes
+  local dir="$OPTICAL_ROOT/build/$preset" option target on=() off=() missing=no
   for option in GUI TESTS BENCHMARKS; do
-    value=""
-    if [ -f "$dir/CMakeCache.txt" ]; then
-      value="$(sed -n "s/^OPTICAL_BUILD_$option:BOOL=//p" "$dir/CMakeCache.txt")"
-    fi
-    if [[ " $needs " == *" $option "* ]]; then
-      [ "$value" = ON ] || configure=yes
-      value=ON
-    fi
-    options+=("-DOPTICAL_BUILD_$option=${value:-OFF}")
+    if [[ " $needs " == *" $option "* ]]; then on+=("-DOPTICAL_BUILD_$option=ON")
+    else off+=("-DOPTICAL_BUILD_$option=OFF"); fi
   done
-  [ "$configure" = no ] || configure_preset "$preset" "${options[@]}"
+  if [ ! -f "$dir/build.ninja" ]; then
+    configure_preset "$preset" "${on[@]}" "${off[@]}"
+  else
+    for target in "$@"; do
+      ninja -C "$dir" -t query "$target" >/dev/null 2>&1 || missing=yes
+    done
+    [ "$missing" = no ] || cmake -S "$OPTICAL_ROOT" -B "$dir" "${on[@]}" >&2
+  fi
   (cd "$OPTICAL_ROOT" && cmake --build --preset "$preset" --target "$@" >&2)
 }
 
-# extended_preset: the preset the tools build in: soft for OPTICAL_EXTENDED=SOFT,
-# release otherwise (the default back end, the x87 on x86-64).
+# extended_preset: the preset the tools build in: soft for OPTICAL_EXTENDED=SOFT;
+# otherwise (the default back end, the x87 on x86-64) OPTICAL_TOOLS_PRESET
+# when it is set (the browser tests name their own, so that the Linux side
+# they hold the pages against is built where they are), else release.
 extended_preset() {
   case "${OPTICAL_EXTENDED:-}" in
-    ""|AUTO|X87) echo release ;;
+    ""|AUTO|X87) echo "${OPTICAL_TOOLS_PRESET:-release}" ;;
     SOFT) echo soft ;;
     *) echo "OPTICAL_EXTENDED must be AUTO, X87 or SOFT, not $OPTICAL_EXTENDED" >&2; return 2 ;;
   esac
+}
+
+# private_display_start [scripts/private-display's options]: a private X
+# display for this shell, DISPLAY exported once it answers; returns 1 when it
+# did not come up (the reason on stderr). It is this shell's: started in a
+# subshell or in $(...), it ends with that. private_display_stop ends it, the
+# server and the window manager it started and nothing else; safe to call
+# twice, meant for a trap.
+#
+#   private_display_start --screen 3840x2160x24 --openbox || exit 1
+#   trap private_display_stop EXIT
+private_display_pid=""
+private_display_start() {
+  local fd name=""
+  exec {fd}< <(exec "$OPTICAL_ROOT/scripts/private-display" "$@")
+  private_display_pid=$!
+  read -r name <&"$fd" || true
+  exec {fd}<&-
+  if [ -z "$name" ]; then
+    wait "$private_display_pid" 2>/dev/null || true
+    private_display_pid=""
+    return 1
+  fi
+  export DISPLAY="$name"
+}
+
+private_display_stop() {
+  [ -n "$private_display_pid" ] || return 0
+  kill "$private_display_pid" 2>/dev/null || true
+  wait "$private_display_pid" 2>/dev/null || true
+  private_display_pid=""
 }

@@ -3,8 +3,8 @@
 # stage of ./test.sh --all; runs alone as packaging/windows/install_test.sh):
 #  1. ./package.sh --windows builds the installer and the portable zip; the
 #     zip holds the programs and LICENSE.txt, the same files the installer puts in.
-#  2. A fresh Wine prefix (scripts/wine-prefix.sh) on a private Xvfb display
-#     with openbox; a list of every file in it.
+#  2. A fresh Wine prefix (scripts/wine-prefix.sh) on a private display
+#     (scripts/private-display) with openbox; a list of every file in it.
 #  3. setup.exe /S: the programs, LICENSE.txt and uninstall.exe in
 #     C:\Program Files\Optical Calculators, each program's resources
 #     (check_resources.sh), a Start-menu shortcut for each in the all-users
@@ -33,11 +33,9 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache
 work="$OPTICAL_ROOT/build/windows-installer-test"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-xvfb="" openbox=""
 cleanup() {
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  private_display_stop
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -64,20 +62,7 @@ python3 -c 'import sys, xml.dom.minidom as m; [m.parse(f) for f in sys.argv[1:]]
   build/windows/*/*.manifest || fail "a manifest is not well-formed XML"
 
 echo "== a private display and a fresh Wine prefix"
-exec 8>"$work/display"
-Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 8>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-openbox=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+private_display_start --screen 1280x1024x24 --openbox || exit 1
 scripts/wine-prefix.sh
 (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$work/files-before.txt"
 

@@ -7,7 +7,6 @@ framebuffer holds the painted window.)
 """
 
 import os
-import random
 import shutil
 import subprocess
 import tempfile
@@ -16,67 +15,45 @@ import time
 from Xlib import X, display as xdisplay, protocol
 
 
+PRIVATE_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                               "private-display")
+
+
 class Desktop:
-    """Xvfb with openbox, torn down by close(). dpi: the resolution the
-    desktop announces to its programs (the Xft.dpi resource, which Qt
-    scales by); the server runs with -noreset, so that the resource set
-    before the first program stays when a client leaves."""
+    """Xvfb with openbox (scripts/private-display), torn down by close().
+    dpi: the resolution the desktop announces to its programs (the Xft.dpi
+    resource, which Qt scales by), set before the first program."""
 
     def __init__(self, width=1280, height=1024, dpi=96):
         self.width, self.height, self.dpi = width, height, dpi
         self.fbdir = tempfile.mkdtemp()
-        # A display number drawn at random from a wide range: tests that run
-        # at the same time do not meet, and a number that one of them has
-        # just given up (whose socket its server may still be removing) is
-        # not taken again at once.
-        self.procs = []
-        for _ in range(20):
-            number = random.SystemRandom().randrange(200, 30000)
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0",
-                                       f"{width}x{height}x24", "-fbdir", self.fbdir,
-                                       "-nolisten", "tcp", "-noreset"],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if self._wait_ready(f":{number}", server):
-                self.procs = [server]
-                break
-            server.kill()
-            server.wait()
-        if not self.procs:
+        command = [PRIVATE_DISPLAY, "--screen", f"{width}x{height}x24", "--fbdir", self.fbdir,
+                   "--openbox"]
+        if dpi != 96:
+            command += ["--dpi", str(dpi)]
+        # The display is this process's: private-display ends it when this
+        # process ends without close().
+        self.helper = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        text=True)
+        self.name = self.helper.stdout.readline().strip()
+        self.helper.stdout.close()
+        if not self.name:
+            self.helper.wait()
+            shutil.rmtree(self.fbdir, ignore_errors=True)
             raise RuntimeError("Xvfb did not start")
-        self.name = f":{number}"
         self.runtime = tempfile.mkdtemp()
         os.chmod(self.runtime, 0o700)
         self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.runtime)
         self.env.pop("WAYLAND_DISPLAY", None)
-        if dpi != 96:
-            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, env=self.env,
-                           check=True, timeout=30)
-        self.procs.append(subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
-
-    @staticmethod
-    def _wait_ready(name, server, seconds=30.0):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if server.poll() is not None:
-                return False
-            if subprocess.run(["xdpyinfo", "-display", name], capture_output=True).returncode == 0:
-                return True
-            time.sleep(0.1)
-        return False
 
     def close(self):
-        for p in reversed(self.procs):
-            p.terminate()
-        for p in self.procs:
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+        self.helper.terminate()
+        try:
+            self.helper.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.helper.kill()
+            self.helper.wait()
         shutil.rmtree(self.runtime, ignore_errors=True)
         shutil.rmtree(self.fbdir, ignore_errors=True)
 

@@ -5,6 +5,7 @@
 # calc_drive reports it), and keeps a screenshot of it. Exits non-zero when
 # the window does not appear or has another size.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/common.sh"
 program="$1" caption="$2" calc_drive="$3" shooter="$4" artifacts="$5"
 mkdir -p "$artifacts"
 
@@ -12,10 +13,9 @@ runtime="$(mktemp -d)"
 chmod 700 "$runtime"
 
 app=""
-xvfb=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  private_display_stop
   wait 2>/dev/null || true
   rm -rf "$runtime"
 }
@@ -29,27 +29,8 @@ import json, sys
 print(*json.loads(sys.stdin.readline())["window"]["rect"][2:])') ||
   { echo "FAIL: calc_drive gave no window for $caption: $answer" >&2; exit 1; }
 
-# A display number drawn at random from a wide range: tests that run at the
-# same time do not meet, and a number that one of them has just given up
-# (whose socket its server may still be removing) is not taken again at once.
-display=""
-for _ in $(seq 20); do
-  n=$((200 + RANDOM % 29800))
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 300); do
-    kill -0 "$xvfb" 2>/dev/null || break
-    if xdpyinfo -display ":$n" >/dev/null 2>&1; then display=":$n"; break; fi
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=""
-done
-[ -n "$display" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+private_display_start --screen 1280x1024x24 || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 
 # A program that ends before its window shows is started again, twice at
 # most: on a loaded machine the toolkit's first connection to a server that

@@ -18,7 +18,9 @@ against the Linux tool on the same extended arithmetic:
               against OPTICAL_EXTENDED=SOFT tools/<tool> (build/soft, the
               software back end)
     browser   calc-drive            (the pages of build/web in headless
-              Chromium) against tools/<tool> (build/release); the scenarios
+              Chromium) against tools/<tool> (build/release, or the preset
+              OPTICAL_TOOLS_PRESET names: build/browser in the browser
+              tests); the scenarios
               that type a line break into an edit field are left out: a web
               page's one-line field holds none, where the desktop controls
               keep it
