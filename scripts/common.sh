@@ -131,11 +131,14 @@ ensure_locale() {
 
 # configure_preset NAME [cmake -D options...]
 # A build folder configured afresh compiles through ccache when it is there,
-# so the suite's several builds of the same sources share their objects.
+# so the suite's several builds of the same sources share their objects; the
+# folder is left out of the objects' keys, so that presets of the same flags
+# in other folders (release and browser) share them too, their debug
+# information naming the folder that compiled them first.
 configure_preset() {
   local preset="$1"; shift
   if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
-    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$OPTICAL_ROOT"
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$OPTICAL_ROOT" CCACHE_NOHASHDIR=1
   fi
   (cd "$OPTICAL_ROOT" && cmake --preset "$preset" "$@" >&2)
 }
