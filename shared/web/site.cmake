@@ -36,8 +36,10 @@ file(GLOB everything LIST_DIRECTORIES false RELATIVE ${source} CONFIGURE_DEPENDS
 list(FILTER everything EXCLUDE REGEX "^\\.|~$")  # hidden and editors' backup files
 foreach(file IN LISTS everything)
   if(NOT file IN_LIST site_sources AND NOT file IN_LIST templates)
-    message(FATAL_ERROR "shared/web/site/${file} is neither a page's file (${site_kinds}) nor a "
-                        "template the site's build makes (${templates}): see shared/web/site.cmake")
+    string(JOIN ", " kinds ${site_kinds})
+    string(JOIN ", " made ${templates})
+    message(FATAL_ERROR "shared/web/site/${file} is neither a page's file (${kinds}) nor a "
+                        "template the site's build makes (${made}): see shared/web/site.cmake")
   endif()
 endforeach()
 foreach(file IN LISTS site_sources)
@@ -73,14 +75,16 @@ endforeach()
 configure_file(${source}/index.html.in ${pages}/index.html @ONLY)
 optical_site_copy(${pages}/index.html index.html)
 
-# The icons, from the design the window icon has on every front end.
-set(icon_files icon.svg icon-192.png icon-512.png)
+# The icons, from the design the window icon has on every front end
+# (icon_export, shared/icon, run by Node.js): the SVG in whole pixels
+# however the page scales it.
+optical_icon_file(${site}/icon.svg svg crisp)
+set(icon_files icon.svg)
+foreach(size 192 512)
+  optical_icon_file(${site}/icon-${size}.png png ${size})
+  list(APPEND icon_files icon-${size}.png)
+endforeach()
 list(TRANSFORM icon_files PREPEND ${site}/ OUTPUT_VARIABLE icon_outputs)
-add_custom_command(OUTPUT ${icon_outputs}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-  COMMAND ${OPTICAL_NODE} $<TARGET_FILE:site_export> icon > ${CMAKE_CURRENT_BINARY_DIR}/icon.json
-  COMMAND ${OPTICAL_NODE} ${tools}/write_icons.mjs ${CMAKE_CURRENT_BINARY_DIR}/icon.json ${site} 192 512
-  DEPENDS site_export ${tools}/write_icons.mjs)
 list(APPEND site_files ${icon_files})
 list(APPEND outputs ${icon_outputs})
 
