@@ -1,8 +1,8 @@
 # optical_windows_resources(<program target>)
 # The resources every Windows program carries, compiled by windres from
 # templates in packaging/windows/resources: icon 1, the calculators' icon at
-# 16 to 256 pixels (packaging/windows/calculator.ico, made on the Linux side
-# from the window icon's design); the manifest (common controls 6,
+# 16 to 256 pixels (calculator.ico, which the build writes from the window
+# icon's design: packaging/windows/CMakeLists.txt); the manifest (common controls 6,
 # per-monitor DPI awareness, Windows 7 to 11, asInvoker); and the version
 # information: product "Optical Calculators", the project's version, and as
 # file description the program's name with the GenericName of its launcher
@@ -36,7 +36,7 @@ function(optical_windows_resources program)
   string(TOLOWER ${OPTICAL_DESKTOP_ID_PREFIX}.${program} OPTICAL_RC_ASSEMBLY)
   string(JOIN "," OPTICAL_RC_VERSION_COMMAS ${version})
   string(JOIN "." OPTICAL_RC_VERSION_DOTS ${version})
-  set(OPTICAL_RC_ICON ${OPTICAL_WINDOWS_PACKAGING_DIR}/calculator.ico)
+  set(OPTICAL_RC_ICON ${PROJECT_BINARY_DIR}/packaging/windows/calculator.ico)
   set(OPTICAL_RC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${program}.manifest)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
   configure_file(${OPTICAL_WINDOWS_PACKAGING_DIR}/resources/program.manifest.in
@@ -46,6 +46,7 @@ function(optical_windows_resources program)
   # windres reports no dependencies: name the files the script pulls in.
   set_source_files_properties(${rc} PROPERTIES
     OBJECT_DEPENDS "${OPTICAL_RC_ICON};${OPTICAL_RC_MANIFEST}")
+  add_dependencies(${program} optical_windows_icon)  # the icon is written first
 
   if(OPTICAL_BUILD_TESTS)
     add_test(NAME ${program}_resources

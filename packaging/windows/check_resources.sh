@@ -4,7 +4,8 @@
 # cmake/OpticalWindowsResources.cmake put in: icon 1 with every picture of
 # ICON.ico (size and length, in its order), the version information, and the
 # manifest's settings. Prints each miss; exits 1 on any.
-#   check_resources.sh build/windows/estimator/Vandrel.exe Vandrel 1.0 packaging/windows/calculator.ico
+#   check_resources.sh build/windows/estimator/Vandrel.exe Vandrel 1.0 \
+#     build/windows/packaging/windows/calculator.ico
 set -euo pipefail
 exe="$1" program="$2" version="$3" ico="$4"
 rc="$(x86_64-w64-mingw32-windres -i "$exe" -O rc)"

@@ -29,6 +29,7 @@ mapfile -t packages <<<"$built"
 setup="${packages[0]}" portable="${packages[1]}"
 stage="$OPTICAL_ROOT/build/windows-package/stage"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
+icon="$OPTICAL_ROOT/build/windows/packaging/windows/calculator.ico"  # the build writes it
 
 work="$OPTICAL_ROOT/build/windows-installer-test"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
@@ -85,7 +86,7 @@ for f in "${files[@]}"; do
 done
 for program in "${OPTICAL_PROGRAMS[@]}"; do
   bash packaging/windows/check_resources.sh "$folder/$program.exe" "$program" "$version" \
-    packaging/windows/calculator.ico || fail "$program.exe's resources"
+    "$icon" || fail "$program.exe's resources"
 done
 shortcuts="$(contents "$menu")"
 [ "$shortcuts" = "$(listed "${OPTICAL_PROGRAMS[@]/%/.lnk}")" ] ||
@@ -154,7 +155,7 @@ for program in "${OPTICAL_PROGRAMS[@]}"; do
     sleep 0.1
   done
   xprop -notype -id "$window" 32c _NET_WM_ICON |
-    python3 packaging/windows/check_window_icon.py packaging/windows/calculator.ico ||
+    python3 packaging/windows/check_window_icon.py "$icon" ||
     fail "$program's window icon"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null || true
   for _ in $(seq 100); do

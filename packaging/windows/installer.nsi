@@ -5,7 +5,7 @@
 ;   PROGRAMS  a file defining the macro ForEachProgram, which inserts the macro
 ;             it is given once for each program of programs.txt with the
 ;             program's name and its launcher entry's GenericName
-;   ICON      the programs' icon (calculator.ico)
+;   ICON      the programs' icon (calculator.ico, which the windows build writes)
 ;   OUTFILE   the installer to write
 ; It installs for all users into Program Files, a Start-menu folder with a
 ; shortcut to each program, and an entry in the list of installed programs;

@@ -38,7 +38,7 @@ echo '!macroend' >> "$programs_nsh"
 sed 's/$/\r/' LICENSE > "$stage/LICENSE.txt"  # CR LF, for Notepad and the licence page
 
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DVERSION4="$version4" -DSTAGE="$stage" \
-  -DPROGRAMS="$programs_nsh" -DICON="$OPTICAL_ROOT/packaging/windows/calculator.ico" \
+  -DPROGRAMS="$programs_nsh" -DICON="$OPTICAL_ROOT/build/windows/packaging/windows/calculator.ico" \
   -DOUTFILE="$setup" packaging/windows/installer.nsi >&2
 (cd "$stage" && zip -q -X -9 "$portable" "${OPTICAL_PROGRAMS[@]/%/.exe}" LICENSE.txt)
 

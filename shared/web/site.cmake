@@ -3,8 +3,8 @@
 #   <Program>.html            one page per program, from site/calculator.html.in
 #   <Program>.form.json       its window, exported from the C++ description
 #   optical_calculators.mjs/.wasm   the module all pages share
-#   *.mjs, *.css              the pages' scripts and styles (site/)
-#   manifest.webmanifest, icon.svg, icon-192.png, icon-512.png
+#   *.mjs, *.css, manifest.webmanifest   the pages' scripts and styles (site/)
+#   icon.svg, icon-192.png, icon-512.png
 #   sw.js                     the service worker, listing all of the above
 # Every path in the site is relative: the folder can be copied to any host.
 set(site ${OPTICAL_WEB_SITE_DIR})
@@ -22,8 +22,27 @@ macro(optical_site_copy from name)
   list(APPEND outputs ${site}/${name})
 endmacro()
 
-foreach(file calculator.css index.css page.mjs window_dom.mjs failure_box.mjs page_keys.mjs paste_guard.mjs
-             module_bridge.mjs offline.mjs manifest.webmanifest)
+# The pages' scripts, styles and manifest: every *.mjs, *.css and
+# *.webmanifest of site/, so that a new module is in the site, and in the
+# service worker's list, by being in site/. Any other file there is a
+# template the build knows (made into pages and the service worker below)
+# or stops the configure, rather than being left out of the site unsaid.
+#   site/page.mjs -> page.mjs;  site/notes.txt -> configure error
+set(site_kinds *.mjs *.css *.webmanifest)
+set(templates calculator.html.in index.html.in sw.js.in)
+list(TRANSFORM site_kinds PREPEND ${source}/ OUTPUT_VARIABLE patterns)
+file(GLOB site_sources LIST_DIRECTORIES false RELATIVE ${source} CONFIGURE_DEPENDS ${patterns})
+file(GLOB everything LIST_DIRECTORIES false RELATIVE ${source} CONFIGURE_DEPENDS ${source}/*)
+list(FILTER everything EXCLUDE REGEX "^\\.|~$")  # hidden and editors' backup files
+foreach(file IN LISTS everything)
+  if(NOT file IN_LIST site_sources AND NOT file IN_LIST templates)
+    string(JOIN ", " kinds ${site_kinds})
+    string(JOIN ", " made ${templates})
+    message(FATAL_ERROR "shared/web/site/${file} is neither a page's file (${kinds}) nor a "
+                        "template the site's build makes (${made}): see shared/web/site.cmake")
+  endif()
+endforeach()
+foreach(file IN LISTS site_sources)
   optical_site_copy(${source}/${file} ${file})
 endforeach()
 
@@ -56,14 +75,16 @@ endforeach()
 configure_file(${source}/index.html.in ${pages}/index.html @ONLY)
 optical_site_copy(${pages}/index.html index.html)
 
-# The icons, from the design the window icon has on every front end.
-set(icon_files icon.svg icon-192.png icon-512.png)
+# The icons, from the design the window icon has on every front end
+# (icon_export, shared/icon, run by Node.js): the SVG in whole pixels
+# however the page scales it.
+optical_icon_file(${site}/icon.svg svg crisp)
+set(icon_files icon.svg)
+foreach(size 192 512)
+  optical_icon_file(${site}/icon-${size}.png png ${size})
+  list(APPEND icon_files icon-${size}.png)
+endforeach()
 list(TRANSFORM icon_files PREPEND ${site}/ OUTPUT_VARIABLE icon_outputs)
-add_custom_command(OUTPUT ${icon_outputs}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
-  COMMAND ${OPTICAL_NODE} $<TARGET_FILE:site_export> icon > ${CMAKE_CURRENT_BINARY_DIR}/icon.json
-  COMMAND ${OPTICAL_NODE} ${tools}/write_icons.mjs ${CMAKE_CURRENT_BINARY_DIR}/icon.json ${site} 192 512
-  DEPENDS site_export ${tools}/write_icons.mjs)
 list(APPEND site_files ${icon_files})
 list(APPEND outputs ${icon_outputs})
 

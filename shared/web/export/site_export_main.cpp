@@ -1,13 +1,12 @@
 // What the web site takes from the C++ side at build time, as JSON on stdout,
-// so that a window and the icon are described once, in C++:
+// so that a window is described once, in C++ (the icon's files come from
+// icon_export, shared/icon):
 //   site_export form PROGRAM: the program's window, for the page that draws
 //     it. Control texts are display texts (LF between a memo's lines);
 //     "tab_order" lists the controls that take the focus, in order, and
 //     "focusable" tells each control's part in it; "compact" is the
 //     one-column arrangement for narrow screens (app/compact_layout.h), a
 //     [label, control] pair a row ("" for no label).
-//   site_export icon: the icon picture, {"palette":["#000000",...],
-//     "pixels":[[8,8,...],...]} (rows from the top, colour indices).
 // Exits 2 for anything else.
 //   site_export form Vandrel ->
 //     {"program":"Vandrel","caption":"Vandrel","outer":{"left":325,...},
@@ -15,7 +14,6 @@
 //      "controls":[{"name":"Edit1","kind":"edit","rect":{...},"font_px":20,
 //                   "text":"1.51633","enabled":true,"focusable":true,
 //                   "accessible_name":"nd =","accessible_description":"d線屈折率"},...]}
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +21,6 @@
 #include "app/focus_rules.h"
 #include "driver/window_driver.h"
 #include "form/program_list.h"
-#include "form/window_icon.h"
 #include "json_lines/json_lines.h"
 #include "memo/memo_text.h"
 
@@ -70,34 +67,13 @@ Json FormJson(const optics::form::ProgramEntry& program) {
   };
 }
 
-Json IconJson() {
-  const optics::form::IconPicture picture = optics::form::CalculatorIconPicture();
-  Json palette = Json::array();
-  for (const std::uint32_t rgb : picture.palette) {
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(rgb));
-    palette.push_back(colour);
-  }
-  Json rows = Json::array();
-  for (const auto& row : picture.pixels) {
-    Json pixels = Json::array();
-    for (const unsigned char c : row) pixels.push_back(c);
-    rows.push_back(std::move(pixels));
-  }
-  return {{"palette", std::move(palette)}, {"pixels", std::move(rows)}};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string what = argc >= 2 ? argv[1] : "";
-  if (what == "icon" && argc == 2) {
-    std::printf("%s\n", IconJson().dump().c_str());
-    return 0;
-  }
   const auto* program = what == "form" && argc == 3 ? optics::form::FindProgram(argv[2]) : nullptr;
   if (program == nullptr) {
-    std::fprintf(stderr, "usage: site_export form PROGRAM | site_export icon\n");
+    std::fprintf(stderr, "usage: site_export form PROGRAM\n");
     return 2;
   }
   std::printf("%s\n", FormJson(*program).dump().c_str());

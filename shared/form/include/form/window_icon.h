@@ -1,7 +1,8 @@
 // The icon of the three calculators as data: one 32 x 32 picture in the 16
 // colours of the classic VGA palette, a doublet lens with two rays bent to
-// its focus. Each front end makes its own image of it (a QImage on Qt, PNG
-// and SVG files for the web pages).
+// its focus. The Qt front end makes a QImage of it for its windows; every
+// icon file (launcher PNGs and SVG, the web site's icons, the Windows .ico)
+// is rendered from it by shared/icon at build time.
 //   CalculatorIconPicture().pixels[0][5]  -> kGrey (the frame)
 //   CalculatorIconPicture().pixels[16][28] -> kDarkRed (the focus)
 #pragma once
