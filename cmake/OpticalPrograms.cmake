@@ -40,3 +40,34 @@ function(optical_add_program_list target)
   add_library(${target} STATIC ${source})
   target_link_libraries(${target} PUBLIC ${calcs} PRIVATE optical_build_settings)
 endfunction()
+
+# optical_add_monkeys(NAME FIRST_SEED COMMAND word... [PROPERTIES prop...]):
+# a random-input test for each program, named NAME with <program> put in, that
+# runs COMMAND (with <program> put in) and then --events N and --seed S. A
+# fixed seed per program in the default run (FIRST_SEED for the first of the
+# list, one more for each next), so that a failure replays, and 2,000 events;
+# the long run (OPTICAL_LONG_TESTS) draws new seeds and five times the events.
+#   optical_add_monkeys(<program>_page_survives_a_monkey 20261214
+#                       COMMAND node monkey.mjs <program>)
+#   -> Vandrel_page_survives_a_monkey: node monkey.mjs Vandrel --events 2000 --seed 20261214
+function(optical_add_monkeys name first_seed)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND;PROPERTIES")
+  set(events 2000)
+  if(OPTICAL_LONG_TESTS)
+    set(events 10000)
+  endif()
+  set(seed ${first_seed})
+  foreach(program IN LISTS OPTICAL_PROGRAMS)
+    set(seed_arguments --seed ${seed})
+    math(EXPR seed "${seed} + 1")
+    if(OPTICAL_LONG_TESTS)
+      set(seed_arguments "")
+    endif()
+    string(REPLACE "<program>" "${program}" test "${name}")
+    list(TRANSFORM arg_COMMAND REPLACE "<program>" "${program}" OUTPUT_VARIABLE command)
+    add_test(NAME ${test} COMMAND ${command} --events ${events} ${seed_arguments})
+    if(arg_PROPERTIES)
+      set_tests_properties(${test} PROPERTIES ${arg_PROPERTIES})
+    endif()
+  endforeach()
+endfunction()
