@@ -1,7 +1,6 @@
 // The renders against the designed 32 x 32 picture: whole-number sizes repeat
 // pixels, reductions and fractional sizes weigh by area, and the SVG paints
 // exactly the design.
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -106,16 +105,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FractionalSize,
                                            SizeCase{"Launcher48", 48}),
                          optics::testing::RowName());
 
-// The rects of an SVG painted in document order onto a black picture.
+// The rects of an SVG painted in document order onto a black picture. (The
+// rects are read with sscanf: std::regex draws a false maybe-uninitialized
+// warning from GCC 12 under the sanitizers.)
 Image Painted(const std::string& svg, int* rects) {
-  static const std::regex rect(
-      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
   Image painted{32, 32, std::vector<std::uint32_t>(32 * 32, 0xff000000u)};
   *rects = 0;
-  for (std::sregex_iterator m(svg.begin(), svg.end(), rect), end; m != end; ++m) {
-    const int x = std::stoi((*m)[1]), y = std::stoi((*m)[2]);
-    const int w = std::stoi((*m)[3]), h = std::stoi((*m)[4]);
-    const auto colour = 0xff000000u | static_cast<std::uint32_t>(std::stoul((*m)[5], nullptr, 16));
+  for (std::size_t at = svg.find("<rect "); at != std::string::npos; at = svg.find("<rect ", at + 1)) {
+    int x = 0, y = 0, w = 0, h = 0, end = 0;
+    unsigned rgb = 0;
+    if (std::sscanf(svg.c_str() + at, R"(<rect x="%d" y="%d" width="%d" height="%d" fill="#%6x"/>%n)", &x,
+                    &y, &w, &h, &rgb, &end) != 5 || end == 0) {
+      continue;
+    }
+    const auto colour = 0xff000000u | static_cast<std::uint32_t>(rgb);
     for (int py = y; py < y + h; ++py) {
       for (int px = x; px < x + w; ++px) painted.pixels[static_cast<std::size_t>(py * 32 + px)] = colour;
     }
