@@ -2,8 +2,11 @@
 # Makes the Wine prefix the Windows programs and tests run in ($WINEPREFIX),
 # when it is not made yet: a fresh prefix, the crash dialog off (a crash
 # returns at once with its backtrace on stderr), the calculators' face
-# "ＭＳ Ｐゴシック" replaced by IPA P Gothic, and IPA P Gothic linked to the
-# message box's font, so that the Japanese texts show in the boxes too.
+# "ＭＳ Ｐゴシック" replaced by IPA P Gothic, and the message box's font
+# (Tahoma) replaced by it too, so that the Japanese texts show in the boxes:
+# what README tells a Wine user to set once. (A font link to Tahoma works
+# as well, but Wine rewrites the links whenever a process starts with
+# another LANG.)
 # Then, made or not, sees that a persistent wineserver runs for it, which
 # keeps program starts quick; `wineserver -k` with the same WINEPREFIX ends
 # it. Wine's services start with the first program of a new server and keep
@@ -25,8 +28,7 @@ if [ ! -f "$WINEPREFIX/.optical-ready" ]; then
   reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
   reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ /d IPAPGothic /f
   reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS PGothic' /t REG_SZ /d IPAPGothic /f
-  reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-      /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f
+  reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /t REG_SZ /d IPAPGothic /f
   # The server of the set-up ends, and with it the registry is on disk.
   wineserver -w 2>/dev/null 9>&- || true
   touch "$WINEPREFIX/.optical-ready"
