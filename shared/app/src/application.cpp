@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/long_text.h"
+
 #include "numeric/exceptions.h"
 #include "numeric/fpu_environment.h"
 #include "numeric/report.h"
@@ -52,7 +54,14 @@ void Application::ReportEscaped(Application* app, std::exception_ptr failure) {
 void Application::ShowException(const Exception& e) { ShowException(e.Message()); }
 
 void Application::ShowException(const std::string& message) {
-  MessageBox(ReportText(message), title_);
+  MessageBox(BoxText(ReportText(message)), title_);
+}
+
+bool Application::AcceptsPaste(std::u16string_view text) {
+  const std::size_t longest = LongestLine(text);
+  if (longest <= kLongestPastedLine) return true;
+  MessageBox(PasteRefusedMessage(longest), title_);
+  return false;
 }
 
 }  // namespace optics::app

@@ -7,7 +7,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
+
+#include <string_view>
+
+#include "qt/application.h"
 
 namespace optics::qt {
 namespace {
@@ -29,6 +34,15 @@ void ShowMenuWithOwnPaste(Widget* widget, QContextMenuEvent* event, Paste paste)
   menu->popup(event->globalPos());
 }
 
+// Whether text may come in: a line longer than the controls lay out in time
+// is refused with a box, and the control keeps its text.
+bool Accepts(const QString& text) {
+  Application* app = Application::Instance();
+  return app == nullptr ||
+         app->AcceptsPaste(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())));
+}
+
 }  // namespace
 
 bool ClipboardText(QString& text) {
@@ -47,7 +61,7 @@ bool PlainMemo::canInsertFromMimeData(const QMimeData* source) const {
 void PlainMemo::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) return;
   const QString text = source->text();
-  if (!text.isEmpty()) insertPlainText(text);
+  if (!text.isEmpty() && Accepts(text)) insertPlainText(text);
 }
 
 void PlainMemo::keyPressEvent(QKeyEvent* event) {
@@ -65,7 +79,7 @@ void PlainMemo::contextMenuEvent(QContextMenuEvent* event) {
 
 void PlainMemo::PasteText() {
   QString text;
-  if (ClipboardText(text)) insertPlainText(text);
+  if (ClipboardText(text) && Accepts(text)) insertPlainText(text);
 }
 
 void PlainEdit::keyPressEvent(QKeyEvent* event) {
@@ -83,7 +97,26 @@ void PlainEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void PlainEdit::PasteText() {
   QString text;
-  if (ClipboardText(text)) insert(text);
+  if (ClipboardText(text) && Accepts(text)) insert(text);
+}
+
+void PlainEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // the middle button pastes the selection of X11
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard != nullptr && clipboard->supportsSelection() &&
+      !isReadOnly() && !Accepts(clipboard->text(QClipboard::Selection))) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void PlainEdit::dropEvent(QDropEvent* event) {
+  if (event->mimeData() != nullptr && !Accepts(event->mimeData()->text())) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::dropEvent(event);
 }
 
 }  // namespace optics::qt

@@ -13,6 +13,7 @@
 #include "app/window_frame.h"
 #include "app/window_keys.h"
 #include "win32/fonts.h"
+#include "win32/paste_guard.h"
 #include "win32/wide_text.h"
 
 namespace optics::win32 {
@@ -130,6 +131,7 @@ void CalculatorWindow::Build() {
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit of the program's own
+      GuardPastes(control, app_);
     }
     if (c.kind == form::ControlKind::RichEdit) SetWindowTextW(control, text.c_str());
     controls_[c.name] = control;

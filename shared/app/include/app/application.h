@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // windows.h makes MessageBox a macro for its MessageBoxW: here it is the
 // application object's own.
@@ -56,9 +57,16 @@ class Application {
   // (when there is one) reports the failure as HandleException does.
   static void ReportEscaped(Application* app, std::exception_ptr failure);
 
-  // A box with ReportText(message) captioned with the title.
+  // A box with BoxText(ReportText(message)) captioned with the title.
   void ShowException(const Exception& e);
   void ShowException(const std::string& message);
+
+  // Whether a paste of text into an edit or memo of a desktop front end
+  // keeps within the longest line it may bring (app/long_text.h); when it
+  // does not, a box captioned with the title says so and the control is to
+  // keep its text.
+  //   u"1.5" -> true      40,000 x u"1" -> box, false
+  bool AcceptsPaste(std::u16string_view text);
 
   // Shows text in an application-modal box with the stop icon and one OK
   // button, captioned caption, until the user dismisses it; the window that

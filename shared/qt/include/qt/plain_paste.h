@@ -3,6 +3,8 @@
 // changes nothing (Qt 6.4's own paste follows a null clipboard pointer).
 //   clipboard empty           -> Ctrl+V and the menu's Paste do nothing
 //   clipboard "1.5" as HTML   -> "1.5" is inserted as plain text
+// A text with a line longer than app::kLongestPastedLine is refused with a
+// box (Application::AcceptsPaste), and the control keeps its text.
 #pragma once
 
 #include <QLineEdit>
@@ -39,6 +41,8 @@ class PlainEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void PasteText();
