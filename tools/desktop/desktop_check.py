@@ -116,15 +116,17 @@ class Session:
         self.desk.xdo("mousemove", str(x), str(y), "click", "--delay", "1", str(button))
         time.sleep(0.15)
 
-    def paste(self, control, *ways):
+    def paste(self, control, *ways, close_menu=True):
         """Pastes into control, which has the focus, the ways given (PASTE_WAYS)
-        in turn."""
+        in turn. close_menu: Escape after the context menu's Paste, for a
+        menu that is still open (left out where a box answers the paste)."""
         words = []
         for way in ways:
             if PASTE_WAYS[way] is None:  # the context menu at the control's centre
                 x, y = self.centre(control)
                 words += ["mousemove", str(x), str(y), "click", "--delay", "1", "3",
-                          "sleep", "0.25", "key", "p", "sleep", "0.05", "key", "Escape"]
+                          "sleep", "0.25", "key", "p", "sleep", "0.05"]
+                words += ["key", "Escape"] if close_menu else []
             else:
                 words += PASTE_WAYS[way]
         self.desk.xdo(*words)
@@ -287,6 +289,21 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
                 if difference(look, s.window_pixels()) <= CARET_PIXELS:
                     raise Failed(f"text on the clipboard did not arrive in {name} by {way}")
         s.alive("the pastes")
+
+        # A clipboard with a line longer than the controls take (a whole
+        # document pasted by mistake): each way of pasting brings up the box
+        # that refuses it, and the control keeps its text.
+        set_clipboard(desk, "1" * 40000)
+        for name, control in ((edit_name, edit), (memo_name, memo)):
+            s.click(control)
+            s.keys("End")
+            look = s.window_pixels()
+            for way in PASTE_WAYS:
+                s.paste(control, way, close_menu=False)
+                s.expect_painted_box(f"a line of 40000 characters pasted into {name} by {way}")
+                if difference(look, s.window_pixels()) > CARET_PIXELS:
+                    raise Failed(f"a refused paste into {name} by {way} changed the window")
+        s.alive("the refused pastes")
         if not answers_ping(desk, window):
             raise Failed("the window does not answer the window manager's ping")
     except Failed:

@@ -22,8 +22,12 @@ template <typename Widget, typename Paste>
 void ShowMenuWithOwnPaste(Widget* widget, QContextMenuEvent* event, Paste paste) {
   QPointer<QMenu> menu = widget->createStandardContextMenu();
   if (menu.isNull()) return;
+  // The text control names its Paste entry; the line edit's entry is known
+  // by the shortcut its text shows.
+  const QString paste_shortcut =
+      QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
+    if (action->objectName() == QLatin1String("edit-paste") || action->text().endsWith(paste_shortcut)) {
       action->disconnect();
       QString text;
       action->setEnabled(!widget->isReadOnly() && ClipboardText(text));
