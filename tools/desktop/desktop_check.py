@@ -297,10 +297,12 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
         for name, control in ((edit_name, edit), (memo_name, memo)):
             s.click(control)
             s.keys("End")
+            desk.xdo("mousemove", "0", "0")  # the pointer's shape out of the comparison
             look = s.window_pixels()
             for way in PASTE_WAYS:
                 s.paste(control, way, close_menu=False)
                 s.expect_painted_box(f"a line of 40000 characters pasted into {name} by {way}")
+                desk.xdo("mousemove", "0", "0")
                 if difference(look, s.window_pixels()) > CARET_PIXELS:
                     raise Failed(f"a refused paste into {name} by {way} changed the window")
         s.alive("the refused pastes")

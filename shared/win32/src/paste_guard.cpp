@@ -35,6 +35,11 @@ LRESULT CALLBACK GuardedProcedure(HWND control, UINT message, WPARAM wparam, LPA
         !app->AcceptsPaste(ClipboardText(control))) {
       return 0;
     }
+  } else if (message == WM_KEYDOWN && wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 &&
+             GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+    // Wine's edit control pastes on Shift+Insert without a WM_PASTE
+    SendMessageW(control, WM_PASTE, 0, 0);
+    return 0;
   } else if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
     RemovePropW(control, kOriginalProcedure);

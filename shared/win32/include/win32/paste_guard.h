@@ -1,6 +1,6 @@
 // The pastes an edit or memo control takes: every WM_PASTE, which the
-// system's edit control also sends itself for Ctrl+V, Shift+Insert and its
-// context menu's Paste, first asks app (app::Application::AcceptsPaste). A
+// system's edit control also sends itself for Ctrl+V and its context menu's
+// Paste (Shift+Insert is turned into one here), first asks app (app::Application::AcceptsPaste). A
 // text with a line longer than app::kLongestPastedLine is refused with a
 // box, and the control keeps its text: the system's edit control under Wine
 // lays out such a line in time that grows with the square of its length.
