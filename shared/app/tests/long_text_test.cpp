@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PasteRefusedMessage, NamesTheLineAndTheLimit) {
   EXPECT_EQ(PasteRefusedMessage(40000),
             "貼り付けようとしたテキストには 40000 文字の行があります。"
-            "1 行 32767 文字までのテキストを貼り付けてください。");
+            "1 行 4096 文字までのテキストを貼り付けてください。");
 }
 
 }  // namespace

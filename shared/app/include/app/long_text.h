@@ -26,11 +26,13 @@ inline constexpr std::size_t kBoxTextLimit = 2000;
 std::string BoxText(std::string_view report);
 
 // The longest line a paste may bring into an edit or memo of the desktop
-// front ends, in UTF-16 units: Qt lays a memo's long line out in time that
-// grows faster than its length, and the system's edit controls under Wine
-// take seconds for tens of thousands of characters on one line (measured
-// figures in docs/performance.md).
-inline constexpr std::size_t kLongestPastedLine = 32767;
+// front ends, in UTF-16 units. The system's edit controls under Wine take
+// time that grows with the square of a line's length or faster (a memo
+// line of 10,000 characters: half a minute), and Qt's memo lays out a long
+// line in time that grows faster than its length; 4,096 characters keep
+// every front end within a second or two, and no number or note a person
+// types comes near (measured figures in docs/performance.md).
+inline constexpr std::size_t kLongestPastedLine = 4096;
 
 // The length of text's longest line in UTF-16 units; CR, LF and CR LF end
 // a line.
@@ -40,7 +42,7 @@ std::size_t LongestLine(std::u16string_view text);
 // The message of the box that refuses a paste whose longest line has
 // longest units; the control keeps its text.
 //   40000 -> "貼り付けようとしたテキストには 40000 文字の行があります。"
-//            "1 行 32767 文字までのテキストを貼り付けてください。"
+//            "1 行 4096 文字までのテキストを貼り付けてください。"
 std::string PasteRefusedMessage(std::size_t longest);
 
 }  // namespace optics::app
