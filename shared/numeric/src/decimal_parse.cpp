@@ -39,10 +39,14 @@ struct IntegerDigits {
 // The digit accumulation A := A * 10, A := A + digit in extended, for texts
 // with more digits: the integer first, and the extended steps, each rounded,
 // from the first digit that could round. The extended steps are bare: an
-// overflow to infinity is judged once at the end.
+// overflow to infinity is judged once at the end. Once A is infinite it
+// stays so (inf * 10 + digit = inf), so the steps stop there and the rest of
+// a long text is only scanned: ten million digits pasted into a field cost
+// a scan, not ten million extended steps.
 struct Accumulator {
   IntegerDigits integer;
   Raw a = backend::FromBits(0, 0);
+  bool infinite = false;
 
   void Add(int digit) {
     if (!integer.long_text) {
@@ -50,8 +54,10 @@ struct Accumulator {
       if (!integer.long_text) return;
       a = backend::FromUint64(integer.whole);
     }
+    if (infinite) return;
     a = backend::Multiply(a, backend::FromInt64(10));
     a = backend::Add(a, backend::FromInt64(digit));
+    infinite = !detail::IsFinite(a);
   }
 
   Raw Value() const { return integer.long_text ? a : backend::FromUint64(integer.whole); }
