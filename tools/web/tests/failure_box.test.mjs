@@ -40,9 +40,11 @@ const PRESS = {
   "the box's text": (page) => clickAt(page, '#box-text'),
 };
 
-// Found in WebKit and not mended yet: there the module does not report
-// Enter on a button whose calculation fails as handled, so the key goes on
-// to the box's OK button (focused by then) and closes the box at once.
+// Found in WebKit and not mended yet: its WebAssembly interpreter lets the
+// calculation's failure pass the catch around the handler (an indirect
+// call), so the module's outermost guard reports it and the key is not
+// reported handled; Enter goes on to the box's OK button, focused by then,
+// and closes the box at once (web_behaviour_test_webkit_known_fault).
 const OPEN_FAULTS = {
   webkit: { 'Enter on the focused button': 'WebKit: Enter on a failing button closes its own box at once' },
 };
