@@ -16,15 +16,9 @@ const LAUNCH = {
 
 class ChromiumPage extends EnginePage {
   constructor(context, page) {
-    super();
-    this.engine = 'chromium';
-    this.context = context;
-    this.native = page;
+    super('chromium', page, context);
   }
 
-  async goto(url) { await this.native.goto(url); }
-  async reload() { await this.native.reload(); }
-  evaluate(fn, arg = null) { return this.native.evaluate(fn, arg); }
   press(key) { return this.native.keyboard.press(key); }
   type(text) { return this.native.keyboard.type(text); }
   insertText(text) { return this.native.keyboard.insertText(text); }
@@ -39,8 +33,6 @@ class ChromiumPage extends EnginePage {
     await this.context.setOffline(offline);
     return true;
   }
-
-  close() { return this.context.close(); }
 }
 
 class ChromiumBrowser {

@@ -14,15 +14,9 @@ const KEYS = { Space: ' ' };
 
 class FirefoxPage extends EnginePage {
   constructor(context, page) {
-    super();
-    this.engine = 'firefox';
-    this.context = context;
-    this.native = page;
+    super('firefox', page, context);
   }
 
-  async goto(url) { await this.native.goto(url); }
-  async reload() { await this.native.reload(); }
-  evaluate(fn, arg = null) { return this.native.evaluate(fn, arg); }
 
   async press(name) {
     const { modifiers, key } = splitKey(name);
@@ -56,8 +50,6 @@ class FirefoxPage extends EnginePage {
     await this.native.setOfflineMode(offline);
     return true;
   }
-
-  close() { return this.context.close(); }
 }
 
 class FirefoxBrowser {

@@ -68,9 +68,7 @@ async function startDisplay() {
 
 class WebKitPage extends EnginePage {
   constructor(driver, process) {
-    super();
-    this.engine = 'webkit';
-    this.native = driver;
+    super('webkit', driver);
     this.process = process;
   }
 

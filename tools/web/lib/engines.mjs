@@ -59,8 +59,22 @@ export function linesAndBreaks(text) {
   return text.split(/(\n)/).filter((part) => part !== '');
 }
 
-// What the engines share on top of their own evaluate.
+// What the engines' pages share: their names, the library's page and its
+// context (none in WebKit); goto, reload, evaluate and close as playwright's
+// and puppeteer's pages have them alike (WebKit's page has its own); and
+// waitFor and rect on top of evaluate.
 export class EnginePage {
+  constructor(engine, native, context = null) {
+    this.engine = engine;
+    this.native = native;
+    this.context = context;
+  }
+
+  async goto(url) { await this.native.goto(url); }
+  async reload() { await this.native.reload(); }
+  evaluate(fn, arg = null) { return this.native.evaluate(fn, arg); }
+  close() { return this.context.close(); }
+
   // Polls fn(arg) in the page every 20 ms until it is truthy; a poll that
   // fails (the page navigating away meanwhile) is tried again.
   async waitFor(fn, arg = null, { timeout = 20000 } = {}) {
