@@ -14,7 +14,7 @@
 #                        and cross-built for aarch64 under qemu; the Windows
 #                        build under Wine (its tests, and its probes held
 #                        against the Linux ones); the web pages in
-#                        headless Chromium (the behaviour suite through
+#                        Chromium, Firefox and WebKit (the behaviour suite through
 #                        the browser driver, calc-drive held against the
 #                        Linux one, offline, installable, accessible); and
 #                        the whole suite
@@ -120,7 +120,8 @@ run_stage() {
       # The site (the wasm preset) and, in build/browser (the browser
       # preset's targets), the browser driver, its test and both
       # calc-drives; tools/web's packages from their lock file. Each test
-      # runs its own headless Chromium and server, ended with it.
+      # runs its own browser (Chromium, Firefox or WebKit, the last on a
+      # private display) and server, ended with it.
       ensure_packages_for build gui tests browser
       ensure_web_tools
       build_site

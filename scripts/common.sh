@@ -37,10 +37,14 @@ declare -A OPTICAL_PACKAGES=(
   # the Windows cross build (mingw-w64, posix threads) and Wine to run it;
   # GoogleTest's sources for its tests, NSIS for its installer
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest nsis"
-  # the pages driven in a real browser: Debian's Chromium headless (through
-  # playwright-core, which brings no browser of its own), the Japanese face
-  # the pages show, and Node.js for tools/web (npm: ensure_web_tools)
-  [browser]="chromium fonts-ipafont-gothic nodejs"
+  # the pages driven in real browsers of three engines (none brought by npm):
+  # Debian's Chromium headless (through playwright-core), Firefox ESR
+  # headless (puppeteer-core), WebKitGTK's MiniBrowser and its WebDriver
+  # (selenium-webdriver) on a private Xvfb display (scripts/private-display);
+  # the Japanese face the pages show, and Node.js for tools/web (npm:
+  # ensure_web_tools)
+  [browser]="chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils x11-xserver-utils
+             fonts-ipafont-gothic nodejs"
   # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
   # optimiser) and Node.js to run its programs; GoogleTest's sources for its
   # tests, Python for the test that holds its probe against the Linux one
@@ -101,7 +105,8 @@ build_site() {
   build_targets wasm "" web_site
 }
 
-# ensure_web_tools: tools/web's packages (playwright-core, axe-core) from its
+# ensure_web_tools: tools/web's packages (playwright-core, puppeteer-core,
+# selenium-webdriver, axe-core) from its
 # lock file with npm ci, taken from npm's cache where they are there; again
 # only when the lock file changed. Installs Debian's npm when there is no npm
 # (a Node.js of its own may bring one).

@@ -1,7 +1,8 @@
 // The window driver on the browser front end: reads one JSON scenario per
 // line on stdin and answers one JSON line each (driver/scenario.h), playing
 // each on a fresh page of the site (OPTICAL_WEB_SITE, else build/web) in
-// headless Chromium, one browser for the whole run.
+// the browser OPTICAL_BROWSER names (Chromium by default, Firefox or WebKit),
+// one browser for the whole run.
 #include <iostream>
 
 #include "driver/scenario.h"

@@ -28,7 +28,7 @@ function siteFiles() {
   return readdirSync(SITE).filter((f) => statSync(join(SITE, f)).isFile());
 }
 
-const site = await startSite();
+const site = await startSite({ engine: 'chromium' });
 try {
   const loaded = new Set();
   const rows = [];
@@ -36,7 +36,7 @@ try {
     const asked = new Set();
     const ready = [];
     for (let run = 0; run < RUNS; ++run) {
-      const context = await site.browser.newContext({ serviceWorkers: 'block' });
+      const context = await site.browser.native.newContext({ serviceWorkers: 'block' });
       const page = await context.newPage();
       page.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1) || 'index.html'));
       await page.addInitScript(() => {
@@ -54,7 +54,7 @@ try {
     }
     for (const f of asked) loaded.add(f);
     const page = await openCalculator(site.browser, site.url, program);
-    const buttons = await page.locator('#client [data-kind="button"]').evaluateAll((bs) => bs.map((b) => b.id));
+    const buttons = await page.native.locator('#client [data-kind="button"]').evaluateAll((bs) => bs.map((b) => b.id));
     const presses = [];
     for (const button of buttons) {
       // performance.now() is coarse in a page (100 µs): batches of ten presses

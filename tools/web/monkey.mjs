@@ -3,8 +3,9 @@
 //
 //   node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]
 //
-// Opens PROGRAM's page in headless Chromium (the site of OPTICAL_WEB_SITE,
-// else build/web) and sends N real input events: key presses (Tab,
+// Opens PROGRAM's page in headless Chromium whatever OPTICAL_BROWSER says
+// (the pastes need Chromium's clipboard permission; the site of
+// OPTICAL_WEB_SITE, else build/web) and sends N real input events: key presses (Tab,
 // Shift+Tab, Enter, Escape, Space, arrows, Home/End, Backspace/Delete,
 // Ctrl+A/C/X/V/Z), typed hostile texts, pastes of them, and left and right
 // clicks anywhere in the window. It fails on any error the page did not
@@ -14,7 +15,7 @@
 // prints its seed, a replay command and the last events.
 import { SITE, startSite } from './lib/site_fixture.mjs';
 import { closePage, openCalculator } from './lib/browser.mjs';
-import { click, read, set } from './lib/window_page.mjs';
+import { click, clickAt, read, set } from './lib/window_page.mjs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -50,12 +51,12 @@ function randomEvent(random, frame) {
 
 async function play(page, event) {
   switch (event[0]) {
-    case 'key': return page.keyboard.press(event[1]);
-    case 'type': return page.keyboard.type(event[1]);
+    case 'key': return page.press(event[1]);
+    case 'type': return page.type(event[1]);
     case 'paste':
       await page.evaluate((text) => navigator.clipboard.writeText(text), event[1]);
-      return page.keyboard.press('Control+V');
-    default: return page.mouse.click(event[2], event[3], { button: event[1] });
+      return page.press('Control+V');
+    default: return page.click(event[2], event[3], { button: event[1] });
   }
 }
 
@@ -91,7 +92,7 @@ async function main() {
   console.log(`monkey: ${program}'s page, ${events} events, seed ${seed}`);
   const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
 
-  const site = await startSite();
+  const site = await startSite({ engine: 'chromium' });
   const last = [];
   const errors = [];
   let failure = null;
@@ -101,9 +102,9 @@ async function main() {
     await closePage(fresh);
 
     const page = await openCalculator(site.browser, site.url, program);
-    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-    page.on('pageerror', (error) => errors.push(String(error)));
-    const frame = await page.locator('#window').boundingBox();
+    await page.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    page.native.on('pageerror', (error) => errors.push(String(error)));
+    const frame = await page.rect('#window');
     const random = generator(seed);
     for (let i = 0; i < events && errors.length === 0; ++i) {
       const event = randomEvent(random, frame);
@@ -114,9 +115,9 @@ async function main() {
     if (errors.length > 0) {
       failure = `the page failed: ${errors.join('; ')}`;
     } else {
-      for (let i = 0; i < 3; ++i) await page.keyboard.press('Escape');
+      for (let i = 0; i < 3; ++i) await page.press('Escape');
       const boxOpen = await page.evaluate(() => document.getElementById('box').open);
-      if (boxOpen) await page.locator('#box-ok').click();
+      if (boxOpen) await clickAt(page, '#box-ok');
       const tried = await buttonEffects(page, form);
       if (errors.length > 0) failure = `the page failed: ${errors.join('; ')}`;
       else if (JSON.stringify(tried) !== JSON.stringify(expected)) {

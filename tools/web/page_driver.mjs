@@ -1,6 +1,7 @@
 // The page side of the browser front end's window driver
-// (shared/web/driver): serves the site on 127.0.0.1, launches Debian's
-// Chromium headless once, and answers one JSON line on stdout for each JSON
+// (shared/web/driver): serves the site on 127.0.0.1, launches the browser
+// once (the engine OPTICAL_BROWSER names: chromium, the default, firefox or
+// webkit; lib/engines.mjs), and answers one JSON line on stdout for each JSON
 // line on stdin, in order:
 //   {"op":"open","program":"Vandrel"}                 -> {"page":1}
 //   {"op":"open","program":"Vandrel","viewport":{"width":1366,"height":738},"scale":1.5}
@@ -20,7 +21,7 @@
 //   node page_driver.mjs SITE_FOLDER
 import { createInterface } from 'node:readline';
 
-import { closePage, launchChromium, openCalculator } from './lib/browser.mjs';
+import { closePage, launch, openCalculator } from './lib/browser.mjs';
 import { serveSite } from './lib/site_server.mjs';
 import { click, key, read, set } from './lib/window_page.mjs';
 
@@ -37,7 +38,7 @@ let nextPage = 1;
 async function start() {
   const server = await serveSite(site);
   try {
-    return { server, browser: await launchChromium() };
+    return { server, browser: await launch() };
   } catch (error) {
     await server.close();
     throw error;
@@ -56,8 +57,8 @@ async function answer(request) {
   switch (request.op) {
     case 'open': {
       const options = request.viewport
-        ? { viewport: request.viewport, deviceScaleFactor: Number(request.scale ?? 1) }
-        : undefined;
+        ? { viewport: request.viewport, scale: Number(request.scale ?? 1) }
+        : {};
       const page = await openCalculator(browser, server.url, String(request.program), options);
       pages.set(nextPage, page);
       return { page: nextPage++ };

@@ -14,9 +14,9 @@ const here = dirname(fileURLToPath(import.meta.url));
 const folder = resolve(process.argv[2] ?? join(here, '..', '..', 'build', 'screenshots'));
 mkdirSync(folder, { recursive: true });
 
-const site = await startSite();
+const site = await startSite({ engine: 'chromium' });
 try {
-  const context = await site.browser.newContext({ viewport: VIEWPORT });
+  const context = await site.browser.native.newContext({ viewport: VIEWPORT });
   const index = await context.newPage();
   await index.goto(site.url);
   await index.screenshot({ path: join(folder, 'web-index.png') });
@@ -24,7 +24,7 @@ try {
 
   for (const program of PROGRAMS) {
     const page = await openCalculator(site.browser, site.url, program);
-    const frame = page.locator('#window');
+    const frame = page.native.locator('#window');
     await frame.screenshot({ path: join(folder, `web-${program}.png`) });
     await click(page, 'Button1');
     await frame.screenshot({ path: join(folder, `web-${program}-computed.png`) });
@@ -34,9 +34,9 @@ try {
   // The box as a person sees it: opened by a click the driver does not close.
   const page = await openCalculator(site.browser, site.url, 'Vandrel');
   await set(page, 'Edit2', 'edit', '0');
-  await page.mouse.move(0, 0);
+  await page.native.mouse.move(0, 0);
   await page.evaluate(() => document.getElementById('Button1').click());
-  await page.screenshot({ path: join(folder, 'web-Vandrel-failure-box.png') });
+  await page.native.screenshot({ path: join(folder, 'web-Vandrel-failure-box.png') });
   await closePage(page);
   console.log(`screenshots in ${folder}`);
 } finally {

@@ -121,11 +121,22 @@ export function fitFieldTexts(controls) {
 // Places the frame for the viewport as it is now: the window kept within the
 // viewport where the viewport is as wide as the window, the column where it
 // is narrower. onScreen is the module's rule (module_bridge.mjs).
+// Scroll bars that take room (Firefox's classic ones) are kept out of the
+// measure: a window beyond the viewport brings page scroll bars, which
+// would leave it that much less room than there is once they have gone
+// (Ostrine in an 800x600 viewport at [147, 0, 641, 588], not [159, 0, 641,
+// 600]); so the window is put out of the way (its corner, no size) first.
+// The column is left standing where it stays (its scroll position kept);
+// only where the viewport, its scroll bar included, is as wide as the
+// window is the column taken away to measure without its scroll bar.
 export function arrangeWindow(description, controls, onScreen) {
   const frame = document.getElementById('window');
   const viewport = document.documentElement;
+  const column = document.body.classList;
+  if (column.contains('compact') && window.innerWidth >= description.outer.width) column.remove('compact');
+  if (!column.contains('compact')) placeAt(frame, { left: 0, top: 0, width: 0, height: 0 });
   const compact = viewport.clientWidth < description.outer.width;
-  document.body.classList.toggle('compact', compact);
+  column.toggle('compact', compact);
   if (!compact) {
     const area = { left: 0, top: 0, width: viewport.clientWidth, height: viewport.clientHeight };
     placeAt(frame, onScreen(description.outer, area));

@@ -1,70 +1,57 @@
-// Debian's Chromium, headless, through playwright-core (which brings no
-// browser of its own), and the calculator pages opened in it: each page in
-// a fresh browser context (no cache, storage or service worker shared with
-// another), with a viewport that holds the largest window.
-//   const browser = await launchChromium();
+// The calculator pages opened in a browser of engines.mjs (the engine
+// OPTICAL_BROWSER names, Chromium by default): each page in a fresh context
+// (no cache, storage or service worker shared with another), with a
+// viewport that holds the largest window unless told another.
+//   const browser = await launch();
 //   const page = await openCalculator(browser, 'http://127.0.0.1:4000/', 'Vandrel');
 //   -> the page once its window has started (data-ready="true")
-// OPTICAL_CHROMIUM names another Chromium than /usr/bin/chromium.
-import { chromium } from 'playwright-core';
-
-// Corvale's outer rectangle ends at (238+875, 189+778); room to spare.
-export const VIEWPORT = { width: 1280, height: 1024 };
+//   await openCalculator(browser, url, 'Ostrine', { viewport: { width: 800, height: 600 } });
+//   await closePage(page);
+export { VIEWPORT, launch } from './engines.mjs';
 
 const READY_MS = 20000;
 
-const LAUNCH = {
-  executablePath: process.env.OPTICAL_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  // as root Chromium refuses its sandbox
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-};
-
-export async function launchChromium() {
-  return chromium.launch(LAUNCH);
-}
-
-// A browser with a profile in userDataDir, as a person's is: what Chromium
-// checks only outside a private window (installability) needs one.
-export async function launchWithProfile(userDataDir) {
-  return chromium.launchPersistentContext(userDataDir, { ...LAUNCH, viewport: VIEWPORT });
-}
-
-// Waits for the ready signal; a page that reports an error first (an
-// uncaught exception, a failed load of its module) fails with it.
+// Waits for the ready signal; a page that does not start fails with what
+// it says about it, and with the errors it reported where the engine tells
+// them (Chromium, Firefox: an uncaught exception, a failed load of its module).
 export async function waitForReady(page) {
   const failures = [];
   const onError = (error) => failures.push(String(error));
-  page.on('pageerror', onError);
+  page.native.on?.('pageerror', onError);
   try {
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null,
-                               { timeout: READY_MS, polling: 10 });
+    await page.waitFor(() => document.documentElement.dataset.ready === 'true', null, { timeout: READY_MS });
   } catch (error) {
+    const said = await page.evaluate(() => {
+      const failure = document.getElementById('start-failure');
+      return failure && !failure.hidden ? failure.textContent.trim() : '';
+    }).catch(() => '');
+    if (said) failures.push(said);
     throw new Error(`the page never became ready${failures.length ? ': ' + failures.join('; ') : ''}` +
                     ` (${error.message.split('\n')[0]})`);
   } finally {
-    page.off('pageerror', onError);
+    page.native.off?.('pageerror', onError);
   }
 }
 
-// contextOptions: playwright's, such as a phone's {viewport, deviceScaleFactor,
-// isMobile, hasTouch}; by default a desktop window of VIEWPORT.
-export async function openCalculator(browser, siteUrl, program, contextOptions = { viewport: VIEWPORT }) {
-  const context = await browser.newContext(contextOptions);
-  const page = await context.newPage();
+// options: engines.mjs's newPage options ({viewport, scale} or {phone: true}).
+export async function openCalculator(browser, siteUrl, program, options = {}) {
+  const url = new URL(`${program}.html`, siteUrl).href;
+  // the status from the server, as no engine's WebDriver tells it
+  const response = await fetch(url, { method: 'HEAD' }).catch(() => null);
+  if (!response || !response.ok) {
+    throw new Error(`${program}.html: HTTP ${response ? response.status : 'no answer'}`);
+  }
+  const page = await browser.newPage(options);
   try {
-    const response = await page.goto(new URL(`${program}.html`, siteUrl).href);
-    if (!response || !response.ok()) {
-      throw new Error(`${program}.html: HTTP ${response ? response.status() : 'no answer'}`);
-    }
+    await page.goto(url);
     await waitForReady(page);
   } catch (error) {
-    await context.close();
+    await page.close();
     throw error;
   }
   return page;
 }
 
 export async function closePage(page) {
-  await page.context().close();
+  await page.close();
 }

@@ -1,6 +1,7 @@
 // What the page checks and the figures share: the site folder, the programs
-// whose pages it has, a server with a browser for one test file, and copies
-// of the site for tests that change it.
+// whose pages it has, a server with a browser for one test file (of the
+// engine OPTICAL_BROWSER names: engines.mjs), and copies of the site for
+// tests that change it.
 //   const { url, browser, close } = await startSite();  ... await close();
 //   const folder = copySite();  ... removeCopies();
 // OPTICAL_WEB_SITE names the site folder; else build/web of this tree.
@@ -9,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium } from './browser.mjs';
+import { launch } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
@@ -20,9 +21,11 @@ export const SITE = process.env.OPTICAL_WEB_SITE || join(ROOT, 'build', 'web');
 export const PROGRAMS = readFileSync(join(ROOT, 'programs.txt'), 'utf8')
   .split('\n').filter((line) => /^[A-Za-z]/.test(line)).map((line) => line.split(/\s+/)[0]);
 
-export async function startSite(options = {}) {
+// options: serveSite's, and `engine` for a tool that needs one engine's own
+// features (the figures and the monkey: 'chromium').
+export async function startSite({ engine, ...options } = {}) {
   const server = await serveSite(SITE, options);
-  const browser = await launchChromium().catch(async (error) => {
+  const browser = await launch(engine).catch(async (error) => {
     await server.close();
     throw error;
   });

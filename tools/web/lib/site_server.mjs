@@ -4,9 +4,12 @@
 // content types, and gzip-compressed when the request accepts it and
 // `gzip` is set (so that the figures see what a host that compresses sends).
 // Browsers are told to ask again each time, or, with `cacheSeconds`, that
-// they may keep a file that long, as many hosts do.
+// they may keep a file that long, as many hosts do. With `hold`, each
+// answer waits for hold(path) (a test's way to keep a file back, in any
+// browser).
 //   const server = await serveSite('build/web');  server.url -> "http://127.0.0.1:41234/"
 //   GET /Vandrel.html -> 200 text/html; GET /../etc/passwd -> 404; GET / -> index.html
+//   serveSite(folder, { hold: (path) => path === '/optical_calculators.wasm' ? released : null })
 //   await server.close();
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -40,12 +43,13 @@ function fileFor(root, urlPath) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-export async function serveSite(folder, { gzip = false, cacheSeconds = 0 } = {}) {
+export async function serveSite(folder, { gzip = false, cacheSeconds = 0, hold = () => null } = {}) {
   const root = resolve(folder);
   if (!(await stat(root).catch(() => null))?.isDirectory()) {
     throw new Error(`no site at ${root}: build it first (the wasm preset's site)`);
   }
   const server = createServer(async (request, response) => {
+    await hold(request.url.split('?')[0]);
     const file = fileFor(root, request.url);
     const body = file && (await readFile(file).catch(() => null));
     if (body === null || (request.method !== 'GET' && request.method !== 'HEAD')) {

@@ -1,5 +1,6 @@
-// A person's steps on one calculator page, with real input (mouse clicks at
-// an element's centre, key presses, typing), and what the page then shows,
+// A person's steps on one calculator page (a page of engines.mjs, in any
+// engine), with real input (mouse clicks at an element's centre, key
+// presses, typing), and what the page then shows,
 // read from the DOM as the page contract lays it out (ids = control names,
 // data-kind, #window/#client, dialog#box, window.optical).
 //   await set(page, 'Edit1', 'edit', '2')   -> null (no box) or the box it brought up
@@ -18,7 +19,7 @@ async function settle(page) {
 }
 
 async function centreOf(page, selector) {
-  const box = await page.locator(selector).boundingBox();
+  const box = await page.rect(selector);
   if (!box) throw new Error(`${selector} is not shown`);
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
@@ -26,7 +27,7 @@ async function centreOf(page, selector) {
 // A mouse click at the centre of the element the selector finds.
 export async function clickAt(page, selector) {
   const { x, y } = await centreOf(page, selector);
-  await page.mouse.click(x, y);
+  await page.click(x, y);
 }
 
 // The box, if one is open: read, then closed with its OK button.
@@ -60,16 +61,16 @@ function byId(name) {
 // which a one-line field drops (Enter there would press the default button).
 export async function set(page, control, kind, text) {
   await clickAt(page, byId(control));
-  await page.keyboard.press('ControlOrMeta+A');
+  await page.press('ControlOrMeta+A');
   if (text === '') {
-    await page.keyboard.press('Delete');
+    await page.press('Delete');
   } else if (kind === 'memo') {
-    await page.keyboard.type(text.replace(/\r\n?/g, '\n'));
+    await page.type(text.replace(/\r\n?/g, '\n'));
   } else {
     for (const part of text.split(/(\r\n|\r|\n)/)) {
       if (part === '') continue;
-      if (/^[\r\n]/.test(part)) await page.keyboard.insertText(part);
-      else await page.keyboard.type(part);
+      if (/^[\r\n]/.test(part)) await page.insertText(part);
+      else await page.type(part);
     }
   }
   return takeBox(page);
@@ -83,7 +84,7 @@ export async function click(page, control) {
 // The drivers' key names ("Enter", "Tab", "Shift+Tab", "Escape", checked
 // by the native driver) are the keyboard's own names here.
 export async function key(page, name) {
-  await page.keyboard.press(name);
+  await page.press(name);
   return takeBox(page);
 }
 

@@ -1,8 +1,9 @@
 // axe-core finds no violation on the index, on each calculator, and on a
 // calculator with its failure box open; and every control that takes the
-// focus has, as Chromium computes them, the accessible name and description
-// its window description gives (the desktop programs' names), or its
-// caption where the description names none.
+// focus has, as the engine's accessibility tree computes it, the accessible
+// name its window description gives (the desktop programs' names), or its
+// caption where the description names none; and, in Chromium, the one
+// engine whose driver reads it, the accessible description.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -13,41 +14,53 @@ import { closePage, openCalculator } from '../lib/browser.mjs';
 import { PROGRAMS, SITE, startSite } from '../lib/site_fixture.mjs';
 import { click, set } from '../lib/window_page.mjs';
 
-const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site?.close(); });
 
-// What Chromium's accessibility tree says of the element with the id:
-// [name, description].
-async function accessibleTexts(page, id) {
-  const cdp = await page.context().newCDPSession(page);
-  try {
-    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
-    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
-    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
-    return [nodes[0].name?.value ?? '', nodes[0].description?.value ?? ''];
-  } finally {
-    await cdp.detach();
+// What the engine's accessibility tree says of the element with the id:
+// Chromium's [name, description]; WebKit's [name] (WebDriver's computed
+// label); Firefox's tree is searched by the name the element should have,
+// [name] when it finds the element, [''] when not.
+async function accessibleTexts(page, id, name) {
+  switch (page.engine ?? '') {
+    case 'webkit':
+      return [await page.native.findElement({ id }).getAccessibleName()];
+    case 'firefox': {
+      const found = await page.native.$$(`::-p-aria(${JSON.stringify(name)})`);
+      const ids = await Promise.all(found.map((handle) => handle.evaluate((el) => el.id)));
+      return [ids.includes(id) ? name : ''];
+    }
+    default: {
+      const cdp = await page.native.context().newCDPSession(page.native);
+      try {
+        const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+        const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+        const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+        return [nodes[0].name?.value ?? '', nodes[0].description?.value ?? ''];
+      } finally {
+        await cdp.detach();
+      }
+    }
   }
 }
 
 // The violations, one line each: rule, impact, the elements.
 async function violations(page) {
-  await page.addScriptTag({ path: AXE });
+  await page.evaluate((source) => { (0, eval)(source); }, AXE);
   const found = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return found.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
 test('the index', async () => {
-  const context = await site.browser.newContext();
+  const page = await site.browser.newPage();
   try {
-    const page = await context.newPage();
     await page.goto(site.url);
     assert.deepEqual(await violations(page), []);
   } finally {
-    await context.close();
+    await page.close();
   }
 });
 
@@ -58,8 +71,9 @@ for (const program of PROGRAMS) {
       assert.deepEqual(await violations(page), []);
       const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
       for (const control of form.controls.filter((c) => c.focusable)) {
-        assert.deepEqual(await accessibleTexts(page, control.name),
-          [control.accessible_name || control.text, control.accessible_description ?? ''],
+        const name = control.accessible_name || control.text;
+        const texts = await accessibleTexts(page, control.name, name);
+        assert.deepEqual(texts, [name, control.accessible_description ?? ''].slice(0, texts.length),
           `${program}'s ${control.name}`);
       }
     } finally {

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
+import { engineName } from '../lib/engines.mjs';
 import { startSite } from '../lib/site_fixture.mjs';
 import { clickAt, set } from '../lib/window_page.mjs';
 
@@ -20,35 +21,49 @@ const state = (page) => page.evaluate(() => ({
 
 // How the box comes up; each leaves it open.
 const RAISE = {
-  'a click on the button': (page) => page.locator('#Button1').click(),
+  'a click on the button': (page) => clickAt(page, '#Button1'),
   'Enter on the focused button': async (page) => {
-    await page.locator('#Button1').focus();
-    await page.keyboard.press('Enter');
+    await page.evaluate(() => document.getElementById('Button1').focus());
+    await page.press('Enter');
   },
-  'a double click on the button': (page) => page.locator('#Button1').dblclick(),
+  'a double click on the button': async (page) => {
+    const r = await page.rect('#Button1');
+    await page.click(r.x + r.width / 2, r.y + r.height / 2, { count: 2 });
+  },
 };
 
 // Where the user then presses before Enter.
 const PRESS = {
   nowhere: async () => {},
-  'the page behind the box': (page) => page.mouse.click(5, 5),
+  'the page behind the box': (page) => page.click(5, 5),
   "the box's caption": (page) => clickAt(page, '#box-caption'),
   "the box's text": (page) => clickAt(page, '#box-text'),
 };
 
+// Found in WebKit and not mended yet: its WebAssembly interpreter lets the
+// calculation's failure pass the catch around the handler (an indirect
+// call), so the module's outermost guard reports it and the key is not
+// reported handled; Enter goes on to the box's OK button, focused by then,
+// and closes the box at once (web_behaviour_test_webkit_known_fault).
+const OPEN_FAULTS = {
+  webkit: { 'Enter on the focused button': 'WebKit: Enter on a failing button closes its own box at once' },
+};
+
 for (const [raised, raise] of Object.entries(RAISE)) {
-  test(`a box raised by ${raised}: OK keeps the focus, Enter closes the box`, async () => {
+  const todo = OPEN_FAULTS[engineName()]?.[raised] ?? false;
+  test(`a box raised by ${raised}: OK keeps the focus, Enter closes the box`, { todo }, async () => {
     const page = await openCalculator(site.browser, site.url, 'Vandrel');
     try {
       assert.equal(await set(page, 'Edit2', 'edit', '0'), null);
       for (const [where, press] of Object.entries(PRESS)) {
         await raise(page);
         assert.deepEqual(await state(page), { open: true, focus: 'box-ok' }, `raised, ${where}`);
-        assert.equal(await page.locator('#box-text').textContent(), '0 による浮動小数点数除算.');
+        assert.equal(await page.evaluate(() => document.getElementById('box-text').textContent),
+                     '0 による浮動小数点数除算.');
         await press(page);
         assert.deepEqual(await state(page), { open: true, focus: 'box-ok' }, `a press on ${where}`);
-        await page.keyboard.press('Enter');
-        await page.waitForFunction(() => !document.getElementById('box').open);
+        await page.press('Enter');
+        await page.waitFor(() => !document.getElementById('box').open);
         assert.equal((await state(page)).focus, 'Button1', `closed after a press on ${where}`);
       }
     } finally {

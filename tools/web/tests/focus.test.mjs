@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
 import { startSite } from '../lib/site_fixture.mjs';
+import { clickAt } from '../lib/window_page.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -29,11 +30,11 @@ test('Tab and Shift+Tab cycle, selecting an edit field\'s text; a click does not
       ['Shift+Tab', 'Edit2:64.15'], ['click Edit1', 'Edit1:'], ['Enter', 'Edit1:'], ['Escape', 'Edit1:'],
     ];
     for (const [step, expected] of steps) {
-      if (step === 'click Edit1') await page.locator('#Edit1').click();
-      else if (step !== 'start') await page.keyboard.press(step);
+      if (step === 'click Edit1') await clickAt(page, '#Edit1');
+      else if (step !== 'start') await page.press(step);
       assert.equal(await state(page), expected, step);
     }
-    assert.equal(await page.locator('#Edit1').inputValue(), '1.51633');
+    assert.equal(await page.evaluate(() => document.getElementById('Edit1').value), '1.51633');
   } finally {
     await closePage(page);
   }
@@ -42,21 +43,21 @@ test('Tab and Shift+Tab cycle, selecting an edit field\'s text; a click does not
 test('a press where no control takes the focus leaves it on Edit2', async () => {
   const page = await openCalculator(site.browser, site.url, 'Vandrel');
   try {
-    await page.keyboard.press('Tab');
-    const client = await page.locator('#client').boundingBox();
+    await page.press('Tab');
+    const client = await page.rect('#client');
     const places = {
-      Label1: () => page.locator('#Label1').click(),
-      'the note': () => page.locator('#RichEdit1').click({ force: true }),
-      'the caption bar': () => page.locator('#caption').click(),
-      'the client area': () => page.mouse.click(client.x + 5, client.y + client.height - 5),
-      'the page around the window': () => page.mouse.click(5, client.y + client.height + 40),
+      Label1: () => clickAt(page, '#Label1'),
+      'the note': () => clickAt(page, '#RichEdit1'),
+      'the caption bar': () => clickAt(page, '#caption'),
+      'the client area': () => page.click(client.x + 5, client.y + client.height - 5),
+      'the page around the window': () => page.click(5, client.y + client.height + 40),
     };
     for (const [place, press] of Object.entries(places)) {
       await press();
       assert.equal(await state(page), 'Edit2:64.15', place);
     }
-    await page.keyboard.type('7');
-    assert.equal(await page.locator('#Edit2').inputValue(), '7');
+    await page.type('7');
+    assert.equal(await page.evaluate(() => document.getElementById('Edit2').value), '7');
   } finally {
     await closePage(page);
   }

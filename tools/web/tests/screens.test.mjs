@@ -1,21 +1,26 @@
 // The pages on the screens people have. On a phone (390x844, touch) each
 // window stands as one column: nothing wider than the screen, every control
 // within reach without sideways scrolling, buttons large enough for a
-// finger, and a tap on each 計算 gives the desktop page's lines. In an
-// 800x600 browser window a window that fits in width keeps its designed
-// place where it can and is moved or cut to the viewport where it cannot.
+// finger, and a tap on each 計算 gives the desktop page's lines (Chromium
+// only: the one engine here that emulates a phone; the column itself is
+// checked in every engine in a narrow window). In an 800x600 browser window
+// a window that fits in width keeps its designed place where it can and is
+// moved or cut to the viewport where it cannot.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
+import { engineName } from '../lib/engines.mjs';
 import { PROGRAMS, startSite } from '../lib/site_fixture.mjs';
 import { click, read } from '../lib/window_page.mjs';
-
-const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site?.close(); });
+
+const PHONE_ONLY_IN_CHROMIUM = {
+  skip: engineName() === 'chromium' ? false : 'phone emulation (a touch screen, a mobile viewport) is Chromium\'s alone',
+};
 
 // Every control's box in page coordinates, and the page's own width.
 const boxes = (page) => page.evaluate(() => ({
@@ -34,17 +39,17 @@ const memoTexts = (state) => state.controls.filter((c) => c.kind === 'memo').map
 
 // A finger's tap at the middle of the element, once it is scrolled into view.
 async function tap(page, name) {
-  const element = page.locator(`[id="${name}"]`);
+  const element = page.native.locator(`[id="${name}"]`);
   await element.scrollIntoViewIfNeeded();
   const box = await element.boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.native.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
 }
 
 for (const program of PROGRAMS) {
-  test(`${program} on a phone: one column, every control within reach, 計算 by a tap`, async () => {
+  test(`${program} on a phone: one column, every control within reach, 計算 by a tap`, PHONE_ONLY_IN_CHROMIUM, async () => {
     const desktop = await openCalculator(site.browser, site.url, program);
-    const phone = await openCalculator(site.browser, site.url, program, PHONE);
+    const phone = await openCalculator(site.browser, site.url, program, { phone: true });
     try {
       const shown = await boxes(phone);
       assert.ok(shown.compact, 'the column, not the desktop window');
@@ -70,14 +75,13 @@ for (const program of PROGRAMS) {
   });
 }
 
-test('the index on a phone: no sideways scrolling', async () => {
-  const context = await site.browser.newContext(PHONE);
+test('the index on a phone: no sideways scrolling', PHONE_ONLY_IN_CHROMIUM, async () => {
+  const page = await site.browser.newPage({ phone: true });
   try {
-    const page = await context.newPage();
     await page.goto(site.url);
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390));
   } finally {
-    await context.close();
+    await page.close();
   }
 });
 
@@ -142,11 +146,17 @@ test('a window follows the viewport when the browser window is resized', async (
   const page = await openCalculator(site.browser, site.url, 'Vandrel');
   try {
     assert.deepEqual((await read(page)).rect, [325, 128, 499, 531], 'at its designed place');
-    await page.setViewportSize({ width: 800, height: 600 });
-    await page.waitForFunction(() => getComputedStyle(document.getElementById('window')).left === '301px');
+    await page.setViewport({ width: 800, height: 600 });
+    await page.waitFor(() => getComputedStyle(document.getElementById('window')).left === '301px');
     assert.deepEqual((await read(page)).rect, [301, 69, 499, 531]);
-    await page.setViewportSize({ width: 390, height: 600 });
-    await page.waitForFunction(() => document.body.classList.contains('compact'));
+    // narrower than the window; WebKit's MiniBrowser keeps its viewport at
+    // least 447 pixels wide (its tool bar)
+    await page.setViewport({ width: engineName() === 'webkit' ? 470 : 390, height: 600 });
+    await page.waitFor(() => document.body.classList.contains('compact'));
+    // and back: the window again where it was designed to be
+    await page.setViewport({ width: 1280, height: 1024 });
+    await page.waitFor(() => !document.body.classList.contains('compact'));
+    assert.deepEqual((await read(page)).rect, [325, 128, 499, 531]);
   } finally {
     await closePage(page);
   }

@@ -7,27 +7,29 @@ import { cpSync, renameSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchChromium, waitForReady } from '../lib/browser.mjs';
+import { launch, waitForReady } from '../lib/browser.mjs';
 import { copySite, removeCopies } from '../lib/site_fixture.mjs';
 import { serveSite } from '../lib/site_server.mjs';
+import { clickAt, set } from '../lib/window_page.mjs';
 
 let browser;
-before(async () => { browser = await launchChromium(); });
+before(async () => { browser = await launch(); });
 after(async () => {
   await browser?.close();
   removeCopies();
 });
 
-// A copy of the site, changed by change(folder), served while use(url) runs.
-async function withSite(change, use) {
+// A copy of the site, changed by change(folder), served (with the server's
+// options) while use(page, url) runs.
+async function withSite(change, use, options = {}) {
   const folder = copySite();
   change(folder);
-  const server = await serveSite(folder);
-  const context = await browser.newContext();
+  const server = await serveSite(folder, options);
+  const page = await browser.newPage();
   try {
-    await use(await context.newPage(), server.url);
+    await use(page, server.url);
   } finally {
-    await context.close();
+    await page.close();
     await server.close();
   }
 }
@@ -50,26 +52,28 @@ test('the application title is the page\'s file name up to its first dot', async
       await waitForReady(page);
       assert.equal(await page.evaluate(() => window.optical.title()), title, name);
       // the caption is the window's own, the failure box's the title
-      assert.equal(await page.title(), 'Vandrel', name);
-      await page.locator('#Edit2').fill('0');
-      await page.locator('#Button1').click();
-      assert.equal(await page.locator('#box-caption').textContent(), title, name);
+      assert.equal(await page.evaluate(() => document.title), 'Vandrel', name);
+      await set(page, 'Edit2', 'edit', '0');
+      await clickAt(page, '#Button1');
+      assert.equal(await page.waitFor(() => document.getElementById('box').open &&
+                                            document.getElementById('box-caption').textContent), title, name);
     }
   });
 });
 
 test('the window takes no input until the calculator runs', async () => {
+  let release;
+  const held = new Promise((done) => { release = done; });
   await withSite(() => {}, async (page, url) => {
-    let release;
-    const held = new Promise((done) => { release = done; });
-    await page.route('**/optical_calculators.wasm', async (route) => { await held; await route.continue(); });
-    await page.goto(url + 'Vandrel.html');
-    await page.locator('#Memo1').waitFor();
+    // navigated by the page itself: a driver's navigation may wait for
+    // what is held back
+    await page.evaluate((href) => { location.href = href; }, url + 'Vandrel.html');
+    await page.waitFor(() => document.getElementById('Memo1') !== null);
     assert.deepEqual(await started(page), { ready: false, inert: true, failure: false });
     release();
     await waitForReady(page);
     assert.deepEqual(await started(page), { ready: true, inert: false, failure: false });
-  });
+  }, { hold: (path) => (path === '/optical_calculators.wasm' ? held : null) });
 });
 
 const MISSING = ['optical_calculators.wasm', 'optical_calculators.mjs', 'Vandrel.form.json'];
@@ -78,7 +82,7 @@ for (const file of MISSING) {
   test(`a site without ${file}: the page says it cannot start`, async () => {
     await withSite((folder) => renameSync(join(folder, file), join(folder, `${file}.gone`)), async (page, url) => {
       await page.goto(url + 'Vandrel.html');
-      await page.locator('#start-failure').waitFor({ state: 'visible', timeout: 10000 });
+      await page.waitFor(() => !document.getElementById('start-failure').hidden, null, { timeout: 10000 });
       assert.deepEqual(await started(page), { ready: false, inert: true, failure: true });
     });
   });

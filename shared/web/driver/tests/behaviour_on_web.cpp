@@ -1,6 +1,6 @@
 // The behaviour suite of the windows on the browser front end: the real
-// pages of the site in headless Chromium, driven by mouse clicks, key
-// presses and typing (web_driver/web_window_driver.h).
+// pages of the site in the browser OPTICAL_BROWSER names (Chromium, Firefox
+// or WebKit), driven by mouse clicks, key presses and typing (web_driver/web_window_driver.h).
 #include <gtest/gtest.h>
 
 #include "form/program_list.h"

@@ -1,6 +1,7 @@
 // The page side of the browser driver as a child process: Node.js running
 // tools/web/page_driver.mjs, which serves the site and drives the pages in
-// headless Chromium. One request, one answer, each a JSON line over a pair
+// the browser OPTICAL_BROWSER names (Chromium by default, Firefox or WebKit;
+// the child inherits our environment). One request, one answer, each a JSON line over a pair
 // of sockets; the child's stderr is ours.
 //   PageProcess p(PageProcessOptions::FromEnvironment());
 //   p.Ask({{"op","open"},{"program","Vandrel"}}) -> {"page":1}

@@ -1,5 +1,6 @@
 // The window driver (driver/window_driver.h) on the browser front end: each
-// window is a fresh page of the site (build/web) in headless Chromium, one
+// window is a fresh page of the site (build/web) in the browser
+// OPTICAL_BROWSER names (Chromium by default, Firefox or WebKit), one
 // browser for the whole process (PageProcess). The steps are real input: a
 // mouse click at the control's centre; for Set a click into the field,
 // Ctrl+A and typing; key presses for Enter, Tab, Shift+Tab and Escape. A
