@@ -6,11 +6,13 @@
 #     numbers compute on the software extended arithmetic (the wasm preset
 #     says OPTICAL_EXTENDED=SOFT; AUTO chooses it too, X87 is refused), and
 #     cmake/checks/no_quad_float.sh holds the built libraries to it.
-#   - C++ exceptions in WebAssembly's own instructions (-fwasm-exceptions,
+#   - C++ exceptions as emscripten's JavaScript-based ones (-fexceptions,
 #     on every compile and link, GoogleTest's too: the two kinds do not
-#     mix). Measured against emscripten's JavaScript-based -fexceptions, see
-#     docs/performance.md: smaller and faster, and supported by every
-#     browser since 2022 (Chrome 95, Firefox 100, Safari 15.2) and Node 17.
+#     mix). WebAssembly's own exception instructions (-fwasm-exceptions) are
+#     smaller and faster (docs/performance.md), but WebKit's WebAssembly
+#     interpreter (WebKitGTK 2.50, the engine of Safari) let an exception
+#     thrown through an indirect call pass the catch around it, so a failing
+#     calculation lost what it had shown (docs/testing.md).
 #   - the memory grows as a program needs it (a megabyte-long request line).
 #   - -ffp-contract=off is no global flag: it is in the floating-point set
 #     every target takes from optical_build_settings (OpticalTargets.cmake),
@@ -24,8 +26,8 @@ find_program(OPTICAL_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${OPTICAL_NODE})
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1")
 
 # emcc's JavaScript optimiser (-O1 and above, at link time) needs acorn,
 # which Debian keeps in /usr/share/nodejs, where Node.js does not look.

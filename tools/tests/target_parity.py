@@ -297,16 +297,6 @@ def main():
             print(f"left out {len(requests) - len(kept)} scenarios that type a line break into an edit field")
             requests = kept
     linux = run_side(tool, None, requests, LINUX_EXTENDED[target])
-    webkit = target == "browser" and os.environ.get("OPTICAL_BROWSER") == "webkit"
-    if webkit and len(linux) == len(requests):
-        # WebKit's known fault (docs/testing.md): a calculation that fails
-        # loses what it showed and Enter closes its box at once there; the
-        # failures are held against Linux in the other engines and by
-        # web_behaviour_test_webkit_known_fault
-        kept = [i for i, answer in enumerate(linux) if b'"box":{' not in answer]
-        print(f"left out {len(requests) - len(kept)} scenarios in which a calculation fails (WebKit)")
-        requests = [requests[i] for i in kept]
-        linux = [linux[i] for i in kept]
     other = run_side(tool, target, requests)
     differences = 0
     for i, request in enumerate(requests):

@@ -2,15 +2,15 @@
 // memory: the figures of docs/performance.md, as tools/desktop/huge_paste.py
 // gives them for the desktop programs.
 //   node huge_paste.mjs SITE_FOLDER [PROGRAM]
-// For each case a fresh page in Debian's Chromium headless: the clipboard
+// For each case a fresh page in Debian's Chromium headless (the paste
+// needs its clipboard permission, as the page monkey's do): the clipboard
 // gets the text, the first edit (or memo) takes it with Ctrl+V, then the
 // first button is clicked. It prints the seconds until each was answered
-// (the next frame after the input: the page holds every character, and a
-// failure box shows at most its first and last characters), the length the
-// control then holds, and the JavaScript heap (the WebAssembly memory is
+// (the next frame after the input: the box that refuses a line too long, or
+// the text in the control), the length the control then holds, and the JavaScript heap (the WebAssembly memory is
 // not part of it) at the start, after the paste and after the text was
 // replaced by "1.5".
-import { closePage, launchChromium, openCalculator } from './lib/browser.mjs';
+import { closePage, launch, openCalculator } from './lib/browser.mjs';
 import { serveSite } from './lib/site_server.mjs';
 
 const [site, program = 'Vandrel'] = process.argv.slice(2);
@@ -23,6 +23,8 @@ const CASES = [
   ['edit', '10 MB on one line', '1'.repeat(10_000_000)],
   ['memo', '10 MB on one line', '1'.repeat(10_000_000)],
   ['memo', '200,000 lines', '1\n'.repeat(200_000)],
+  ['edit', '4,096 on one line', '1'.repeat(4096)],
+  ['memo', '4,096 on one line', '1'.repeat(4096)],
 ];
 
 const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0))));
@@ -36,30 +38,32 @@ async function heapMiB(cdp) {
 async function runCase(browser, url, kind, text) {
   const page = await openCalculator(browser, url, program);
   try {
-    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-    const cdp = await page.context().newCDPSession(page);
+    await page.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const cdp = await page.context.newCDPSession(page.native);
     await cdp.send('Performance.enable');
     const start = await heapMiB(cdp);
     const target = await page.evaluate((k) => document.querySelector(`#client [data-kind="${k}"]`).id, kind);
     await page.evaluate((t) => navigator.clipboard.writeText(t), text);
-    await page.locator(`[id="${target}"]`).click();
-    await page.keyboard.press('ControlOrMeta+A');
+    await page.native.locator(`[id="${target}"]`).click();
+    await page.native.keyboard.press('ControlOrMeta+A');
     let begun = Date.now();
-    await page.keyboard.press('ControlOrMeta+V');
+    await page.native.keyboard.press('ControlOrMeta+V');
     await frame(page);
     const pasted = (Date.now() - begun) / 1000;
     const held = await page.evaluate((id) => document.getElementById(id).value.length, target);
+    const refused = await page.evaluate(() => document.getElementById('box').open);
+    if (refused) await page.native.locator('#box-ok').click();
     const afterPaste = await heapMiB(cdp);
     begun = Date.now();
-    await page.locator('#Button1').click({ timeout: 300000 });
+    await page.native.locator('#Button1').click({ timeout: 300000 });
     await frame(page);
     const clicked = (Date.now() - begun) / 1000;
     const box = await page.evaluate(() => document.getElementById('box').open);
-    if (box) await page.locator('#box-ok').click();
-    await page.locator(`[id="${target}"]`).click();
-    await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type('1.5');
-    return `${pasted.toFixed(1)} s, ${held} held | ${clicked.toFixed(1)} s ${box ? 'box' : 'computed'} | ` +
+    if (box) await page.native.locator('#box-ok').click();
+    await page.native.locator(`[id="${target}"]`).click();
+    await page.native.keyboard.press('ControlOrMeta+A');
+    await page.native.keyboard.type('1.5');
+    return `${pasted.toFixed(1)} s, ${refused ? 'refused' : 'kept'}, ${held} held | ${clicked.toFixed(1)} s ${box ? 'box' : 'computed'} | ` +
            `${start} / ${afterPaste} / ${await heapMiB(cdp)} MiB`;
   } finally {
     await closePage(page);
@@ -67,7 +71,7 @@ async function runCase(browser, url, kind, text) {
 }
 
 const server = await serveSite(site);
-const browser = await launchChromium();
+const browser = await launch('chromium');
 try {
   console.log('case | paste | click | JavaScript heap: start / after paste / text replaced');
   for (const [kind, name, text] of CASES) {

@@ -58,7 +58,10 @@ void Application::ShowException(const std::string& message) {
 }
 
 bool Application::AcceptsPaste(std::u16string_view text) {
-  const std::size_t longest = LongestLine(text);
+  return AcceptsPasteOfLongestLine(LongestLine(text));
+}
+
+bool Application::AcceptsPasteOfLongestLine(std::size_t longest) {
   if (longest <= kLongestPastedLine) return true;
   MessageBox(PasteRefusedMessage(longest), title_);
   return false;

@@ -11,7 +11,7 @@
 import { arrangeWindow, buildWindow } from './window_dom.mjs';
 import { makeFailureBox } from './failure_box.mjs';
 import { handleWindowKeys } from './page_keys.mjs';
-import { guardEmptyPastes } from './paste_guard.mjs';
+import { guardPastes } from './paste_guard.mjs';
 import { loadCalculator } from './module_bridge.mjs';
 import { registerServiceWorker } from './offline.mjs';
 
@@ -93,7 +93,7 @@ async function start() {
     }
   }
   handleWindowKeys(calculator, controls, box);
-  guardEmptyPastes(controls);
+  guardPastes(controls, calculator);
   window.addEventListener('languagechange', () => calculator.settingsChanged());
   window.optical = {
     fields: () => calculator.fields(),

@@ -122,6 +122,18 @@ int optical_key(const char* focused, const char* key) {
   return handled;
 }
 
+// A paste or drop into an edit or memo whose text's longest line has
+// longest UTF-16 units (a string's length in the page): 1 when it may come
+// in, 0 when the box that refuses it is up (the page then prevents it).
+//   optical_accepts_paste(3) -> 1      optical_accepts_paste(40000) -> 0, the box
+int optical_accepts_paste(double longest) {
+  int accepted = 1;
+  Guarded([&] {
+    if (g_calculator) accepted = g_calculator->app.AcceptsPasteOfLongestLine(static_cast<std::size_t>(longest)) ? 1 : 0;
+  });
+  return accepted;
+}
+
 // The browser's language changed: the separator is read again.
 void optical_settings_changed(void) {
   Guarded([&] {

@@ -6,7 +6,6 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator } from '../lib/browser.mjs';
-import { engineName } from '../lib/engines.mjs';
 import { startSite } from '../lib/site_fixture.mjs';
 import { clickAt, set } from '../lib/window_page.mjs';
 
@@ -40,18 +39,8 @@ const PRESS = {
   "the box's text": (page) => clickAt(page, '#box-text'),
 };
 
-// Found in WebKit and not mended yet: its WebAssembly interpreter lets the
-// calculation's failure pass the catch around the handler (an indirect
-// call), so the module's outermost guard reports it and the key is not
-// reported handled; Enter goes on to the box's OK button, focused by then,
-// and closes the box at once (web_behaviour_test_webkit_known_fault).
-const OPEN_FAULTS = {
-  webkit: { 'Enter on the focused button': 'WebKit: Enter on a failing button closes its own box at once' },
-};
-
 for (const [raised, raise] of Object.entries(RAISE)) {
-  const todo = OPEN_FAULTS[engineName()]?.[raised] ?? false;
-  test(`a box raised by ${raised}: OK keeps the focus, Enter closes the box`, { todo }, async () => {
+  test(`a box raised by ${raised}: OK keeps the focus, Enter closes the box`, async () => {
     const page = await openCalculator(site.browser, site.url, 'Vandrel');
     try {
       assert.equal(await set(page, 'Edit2', 'edit', '0'), null);

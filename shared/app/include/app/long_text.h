@@ -1,6 +1,6 @@
 // Texts too long for a screen: what a failure box shows of a very long
-// report, and the pastes the desktop controls refuse because their toolkit
-// cannot lay out such a line while the user waits. Both meet a person who
+// report, and the pastes the edits and memos refuse because no front end's
+// controls lay out such a line while the user waits. Both meet a person who
 // pastes the wrong clipboard (a whole document, a log) into a field.
 #pragma once
 
@@ -25,13 +25,14 @@ inline constexpr std::size_t kBoxTextLimit = 2000;
 //     -> "'" + 998 x "1" + " … " + 982 x "1" + "' は浮動小数点数ではありません."
 std::string BoxText(std::string_view report);
 
-// The longest line a paste may bring into an edit or memo of the desktop
-// front ends, in UTF-16 units. The system's edit controls under Wine take
-// time that grows with the square of a line's length or faster (a memo
-// line of 10,000 characters: half a minute), and Qt's memo lays out a long
-// line in time that grows faster than its length; 4,096 characters keep
-// every front end within a second or two, and no number or note a person
-// types comes near (measured figures in docs/performance.md).
+// The longest line a paste may bring into an edit or memo, in UTF-16 units.
+// The system's edit controls under Wine take time that grows with the
+// square of a line's length or faster (a memo line of 10,000 characters:
+// half a minute), Qt's memo lays out a long line in time that grows faster
+// than its length, and a browser lays out a long field again whenever the
+// page changes (10 MB in a field: 20 s from the paste to the box). 4,096
+// characters keep every front end within a second or two, and no number or
+// note a person types comes near (measured figures in docs/performance.md).
 inline constexpr std::size_t kLongestPastedLine = 4096;
 
 // The length of text's longest line in UTF-16 units; CR, LF and CR LF end

@@ -1,0 +1,47 @@
+// What a paste brings into an edit or memo of a page, as on the desktop: an
+// empty clipboard changes nothing (a browser would delete the selection),
+// and a text with a line longer than 4,096 characters is refused with the
+// box that says so while the control keeps its text; a line of 4,096 comes
+// in whole. Chromium only: the clipboard is written through its permission.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { closePage, openCalculator } from '../lib/browser.mjs';
+import { startSite } from '../lib/site_fixture.mjs';
+import { clickAt } from '../lib/window_page.mjs';
+
+let site;
+before(async () => { site = await startSite({ engine: 'chromium' }); });
+after(async () => { await site?.close(); });
+
+const REFUSED = '貼り付けようとしたテキストには 4097 文字の行があります。1 行 4096 文字までのテキストを貼り付けてください。';
+
+// clipboard text -> what the control then holds and the box's text (null: no box)
+const CASES = [
+  ['an empty clipboard', '', (start) => ({ text: start, box: null })],
+  ['one line of 4,097 characters', 'x\r\n' + '1'.repeat(4097), (start) => ({ text: start, box: REFUSED })],
+  ['one line of 4,096 characters', '1'.repeat(4096), () => ({ text: '1'.repeat(4096), box: null })],
+];
+
+for (const [control, selector] of [['an edit', 'Edit1'], ['a memo', 'Memo1']]) {
+  for (const [what, clip, expected] of CASES) {
+    test(`${what} pasted into ${control} of Vandrel`, async () => {
+      const page = await openCalculator(site.browser, site.url, 'Vandrel');
+      try {
+        await page.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.evaluate((text) => navigator.clipboard.writeText(text), clip);
+        await clickAt(page, `#${selector}`);
+        const start = await page.evaluate((id) => document.getElementById(id).value, selector);
+        await page.native.keyboard.press('ControlOrMeta+A');
+        await page.native.keyboard.press('ControlOrMeta+V');
+        const seen = await page.evaluate((id) => ({
+          text: document.getElementById(id).value,
+          box: document.getElementById('box').open ? document.getElementById('box-text').textContent : null,
+        }), selector);
+        assert.deepEqual(seen, expected(start));
+      } finally {
+        await closePage(page);
+      }
+    });
+  }
+}
