@@ -12,8 +12,10 @@ from desktop import outer_rect
 class Native:
     """A program of this system, on the private desktop."""
 
-    # Keys that select all of an edit field's text.
+    # Keys that select all of an edit field's or a memo's text.
     select_all = ("ctrl+a",)
+    # How long the program's clipboard takes to follow the display's.
+    clipboard_settle = 0.0
     # What a program prints when it dies badly, beyond the monkey's own list.
     fatal_output = ()
 
