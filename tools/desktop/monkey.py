@@ -34,13 +34,12 @@ import collections
 import json
 import os
 import random
-import subprocess
 import sys
 import tempfile
 import time
 
 from desktop import Desktop, active, answers_ping, find_window, shown
-from programs import programs_on
+from programs import programs_on, stop
 from still_computes import ProofFailed, button_effects, wait_for
 
 KEYS = ["Tab", "shift+Tab", "Return", "Escape", "space", "Left", "Right", "Up", "Down",
@@ -80,17 +79,6 @@ def command(window, event):
 
 # Events sent in one xdotool call: the program's life is checked after each.
 BATCH = 10
-
-
-def end(app):
-    """Ends the program if it runs; None."""
-    if app is not None and app.poll() is None:
-        app.terminate()
-        try:
-            app.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            app.kill()
-            app.wait()
 
 
 def fresh_effects(desk, runner, app, layout, caption):
@@ -171,7 +159,7 @@ def main():
                         os.makedirs(args.artifacts, exist_ok=True)
                         desk.screenshot(os.path.join(args.artifacts,
                                                      f"{args.caption}-monkey.png"))
-                app = end(app)
+                stop(app)
                 app = runner.start(args.program, output)
                 expected = fresh_effects(desk, runner, app, layout, args.caption)
                 if tried != expected:
@@ -182,7 +170,7 @@ def main():
     except ProofFailed as e:
         failure = f"the proof that the window still computes failed: {e}"
     finally:
-        end(app)
+        stop(app)
         if runner is not None:
             runner.close()
         desk.close()
@@ -193,7 +181,7 @@ def main():
             if mark in printed:
                 failure = f"the program printed {mark!r}"
     if failure is None:
-        print(f"monkey: {args.caption} lived through {args.events} events")
+        print(f"monkey: {args.caption} lived through {args.events} events and still computes")
         return 0
     print(f"monkey: FAILED: {failure}", file=sys.stderr)
     replay = " ".join([sys.argv[0], args.program, args.caption, args.calc_drive]

@@ -44,6 +44,18 @@ class Native:
         pass
 
 
+def stop(app, timeout=10):
+    """Ends a program that a runner started, if it still runs: asked to end,
+    then killed when it has not within timeout seconds."""
+    if app is not None and app.poll() is None:
+        app.terminate()
+        try:
+            app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
+
+
 def programs_on(desk, wine_prefix=None):
     """The way to run programs on desk: under Wine in wine_prefix if given."""
     if wine_prefix is None:

@@ -3,21 +3,23 @@ holding its start text: the proof that a window still computes as a fresh
 one does (monkey.py holds a window that took random input against a fresh
 instance of the program).
 
-  effects = button_effects(desk, runner, app, window, layout)
+  effects = button_effects(desk, runner, app, window, layout, "Vandrel")
   -> [{"button": "Button1", "box": None,
        "memos": [["Memo1", "nC = 1.51385015094625\\nnF = ...\\n"]]},
       {"button": "Button2", "box": "a1b2...: 412x146", "memos": [...]}]
 
 layout is calc-drive's "layout" (names, kinds, rectangles in client
-coordinates, start texts). The steps are a person's, with real input
-(xdotool): a click into each field, its text selected with the keys that
-select all there, then its start text typed (ASCII) or pasted through the
-clipboard (any other text), or deleted when empty; then a click on each
-button in turn. A failure box is told by its client area's pixels (neither
-toolkit's message box copies its text on this desktop), taken with the
-pointer away from it, and is dismissed with Enter. A memo is read by
-selecting all in it and copying: the clipboard first holds a mark, so that
-a memo that copies nothing reads as empty. Line breaks read as "\\n".
+coordinates, start texts). First the program works off the input it was
+sent and the boxes left open are closed. The steps are then a person's,
+with real input (xdotool): a click into each field, its text selected with
+the keys that select all there and deleted, its start text typed (ASCII)
+or pasted through the clipboard (any other text), and read back; then a
+click on each button in turn. A failure box is told by its client area's
+pixels (neither toolkit's message box copies its text on this desktop),
+taken with the pointer away from it, and is dismissed with Enter. A field
+or memo is read by selecting all in it and copying: the clipboard first
+holds a mark, so that one that copies nothing reads as empty. Line breaks
+read as "\\n".
 """
 
 import hashlib
@@ -93,9 +95,9 @@ class Hands:
         return f"{hashlib.sha1(pixels).hexdigest()[:16]}: {w}x{h}"
 
     def put(self, name):
-        """Gives the field or memo its start text, and reads it back: a key
-        that went astray (seen under Wine: Ctrl+End, once in many runs) gets
-        another try."""
+        """Gives the field or memo its start text, and reads it back: when a
+        key went astray (under Wine a memo once kept the tail of its old
+        text), it gets another try."""
         control = self.layout[name]
         text = control["text"].replace("\r\n", "\n")
         for _ in range(3):
@@ -120,12 +122,15 @@ class Hands:
         raise ProofFailed(f"{name} does not take its start text {text!r}")
 
     def read(self, name):
-        """The memo's text, or None when it copied nothing."""
+        """The field's or memo's text, or None when it copied nothing."""
         self.set_clipboard(MARK)
         self.click(self.layout[name])
         self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "ctrl+c")
-        return wait_for(lambda: (lambda text: None if text == MARK else text)(self.clipboard()),
-                        COPY_WAIT)
+        return wait_for(self.copied, COPY_WAIT)
+
+    def copied(self):
+        text = self.clipboard()
+        return None if text == MARK else text
 
     def memos(self):
         """Each memo's name and text; None when a box came up in the way (a
@@ -198,6 +203,8 @@ def close_boxes(hands):
 
 
 def button_effects(desk, runner, app, window, layout, caption):
+    """What each enabled button gives, in the layout's order, with every
+    enabled field and memo given its start text first."""
     hands = Hands(desk, runner, app, window, layout, caption)
     close_boxes(hands)
     for name, control in layout.items():
