@@ -50,6 +50,10 @@ def wait_for(condition, seconds):
         time.sleep(0.02)
 
 
+def start_text(control):
+    return control["text"].replace("\r\n", "\n")
+
+
 class Hands:
     """A person's hands on one calculator window."""
 
@@ -95,31 +99,37 @@ class Hands:
         return f"{hashlib.sha1(pixels).hexdigest()[:16]}: {w}x{h}"
 
     def put(self, name):
-        """Gives the field or memo its start text, and reads it back: when a
-        key went astray (under Wine a memo once kept the tail of its old
-        text), it gets another try."""
+        """Gives the field or memo its start text."""
         control = self.layout[name]
-        text = control["text"].replace("\r\n", "\n")
-        for _ in range(3):
-            self.click(control)
-            self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "Delete")
-            if text.isascii() and (control["kind"] == "memo" or "\n" not in text):
-                for i, line in enumerate(text.split("\n")):
-                    if i:  # (xdotool types a line break as Linefeed, which Qt drops)
-                        self.desk.xdo("key", "Return")
-                    if line:  # (xdotool types all the words after "type")
-                        self.desk.xdo("type", "--delay", "5", "--", line)
-            elif text:
-                self.set_clipboard(text)
-                self.desk.xdo("key", "ctrl+v")
-            if not text:  # an empty field copies nothing: it is read with a letter in it
-                self.desk.xdo("type", "x")
-                if self.read(name) == "x":
-                    self.desk.xdo("key", "BackSpace")
-                    return
-            elif self.read(name) == text:
-                return
-        raise ProofFailed(f"{name} does not take its start text {text!r}")
+        text = start_text(control)
+        self.click(control)
+        self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "Delete")
+        if text.isascii() and (control["kind"] == "memo" or "\n" not in text):
+            for i, line in enumerate(text.split("\n")):
+                if i:  # (xdotool types a line break as Linefeed, which Qt drops)
+                    self.desk.xdo("key", "Return")
+                if line:  # (xdotool types all the words after "type")
+                    self.desk.xdo("type", "--delay", "5", "--", line)
+        elif text:
+            self.set_clipboard(text)
+            time.sleep(2 * self.runner.clipboard_settle)
+            self.desk.xdo("key", "ctrl+v")
+            # (under Wine the paste fetches the text from the display a
+            # moment later: a new clipboard before then spoils it)
+            time.sleep(2 * self.runner.clipboard_settle)
+
+    def holds(self, name):
+        """Whether the field or memo holds its start text (an empty one is
+        read with a letter typed into it, then taken away)."""
+        text = start_text(self.layout[name])
+        if text:
+            return self.read(name) == text
+        self.click(self.layout[name])
+        self.desk.xdo("type", "x")
+        if self.read(name) != "x":
+            return False
+        self.desk.xdo("key", "BackSpace")
+        return True
 
     def read(self, name):
         """The field's or memo's text, or None when it copied nothing."""
@@ -207,10 +217,20 @@ def button_effects(desk, runner, app, window, layout, caption):
     enabled field and memo given its start text first."""
     hands = Hands(desk, runner, app, window, layout, caption)
     close_boxes(hands)
-    for name, control in layout.items():
-        if control["kind"] in ("edit", "memo") and control["enabled"]:
+    # All are read back once all are given, and given again where they are not
+    # so: a click that went astray leaves its keys to the field before.
+    fields = [name for name, control in layout.items()
+              if control["kind"] in ("edit", "memo") and control["enabled"]]
+    wrong = fields
+    for _ in range(3):
+        for name in wrong:
             hands.put(name)
             hands.alive(f"{name} was given its start text")
+        wrong = [name for name in fields if not hands.holds(name)]
+        if not wrong:
+            break
+    else:
+        raise ProofFailed(f"{', '.join(wrong)} do not take their start texts")
     effects = []
     for name, control in layout.items():
         if control["kind"] == "button" and control["enabled"]:
