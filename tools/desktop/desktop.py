@@ -91,7 +91,7 @@ class Desktop:
             d.sync()
         finally:
             d.close()
-        if not self.window_manager_works(timeout=60):
+        if not self.window_manager_works(timeout=180):
             raise RuntimeError("the window manager did not come back after the keyboard changed")
 
     def window_manager_works(self, timeout):

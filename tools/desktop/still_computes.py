@@ -13,8 +13,9 @@ coordinates, start texts). First the program works off the input it was
 sent and the boxes left open are closed. The steps are then a person's,
 with real input (xdotool): a click into each field, its text selected with
 the keys that select all there and deleted, its start text typed (ASCII)
-or pasted through the clipboard (any other text), and read back; then a
-click on each button in turn. A failure box is told by its client area's
+or pasted through the clipboard (any other text); once all are given, all
+are read back and the wrong ones given again; then a click on each button
+in turn. A failure box is told by its client area's
 pixels (neither toolkit's message box copies its text on this desktop),
 taken with the pointer away from it, and is dismissed with Enter. A field
 or memo is read by selecting all in it and copying: the clipboard first
@@ -81,7 +82,13 @@ class Hands:
         time.sleep(self.runner.clipboard_settle)
 
     def clipboard(self):
-        return self.desk.run("xclip", "-o", "-selection", "clipboard").stdout
+        """The clipboard's text; None when its owner does not answer within
+        ten seconds (Wine's, once, under load)."""
+        try:
+            return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desk.env,
+                                  capture_output=True, text=True, timeout=10).stdout
+        except subprocess.TimeoutExpired:
+            return None
 
     def box(self):
         others = [w for w in find_windows(self.desk, self.caption) if w != self.window]
@@ -140,7 +147,7 @@ class Hands:
 
     def copied(self):
         text = self.clipboard()
-        return None if text == MARK else text
+        return None if text in (MARK, None) else text
 
     def memos(self):
         """Each memo's name and text; None when a box came up in the way (a
