@@ -24,9 +24,11 @@ the last events, so that
   monkey.py PROGRAM CAPTION CALC_DRIVE [--wine PREFIX] --events N --seed S
 replays it: the same events, sent without waiting for the program, which
 may meet them in other states. The clipboard starts empty, as after a fresh
-login. With --wine, PROGRAM and CALC_DRIVE are Windows programs, run under
-Wine in the prefix PREFIX (wine.py). The screenshot in --artifacts shows the
-window at the end of the proof.
+login. The characters of the texts that the keyboard lacks get keys of
+their own before the program starts (Desktop.give_keys), so that typing them
+changes no keyboard mapping. With --wine, PROGRAM and CALC_DRIVE are Windows
+programs, run under Wine in the prefix PREFIX (wine.py). The screenshot in
+--artifacts shows the window at the end of the proof.
 """
 
 import argparse
