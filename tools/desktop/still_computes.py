@@ -224,6 +224,11 @@ def button_effects(desk, runner, app, window, layout, caption):
     enabled field and memo given its start text first."""
     hands = Hands(desk, runner, app, window, layout, caption)
     close_boxes(hands)
+    # Shift and Ctrl pressed and let go once, so that a program that missed a
+    # release among the random keys takes them for up again (Wine keeps its
+    # own state of them: after 10,000 events a memo's copy once stopped at
+    # the click, as with Shift held).
+    desk.xdo("key", "shift", "ctrl")
     # All are read back once all are given, and given again where they are not
     # so: a click that went astray leaves its keys to the field before.
     fields = [name for name, control in layout.items()
