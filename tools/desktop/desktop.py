@@ -65,6 +65,56 @@ class Desktop:
         return subprocess.run(list(args), env=self.env, capture_output=True, text=True,
                               timeout=60, **kwargs)
 
+    def give_keys(self, characters):
+        """Gives each character a key of its own on the display's keyboard
+        (a keycode that has none), in one change of the keyboard mapping, and
+        waits until the window manager works again:
+          desk.give_keys("\uff11\uff12\uff13")
+        xdotool types a character the keyboard lacks by changing the mapping
+        for it and back, and openbox takes seconds over every change: while it
+        does, it maps no window, and a program's failure box stays unseen
+        while the program waits, modal, for it to be answered."""
+        d = xdisplay.Display(self.name)
+        try:
+            first = d.display.info.min_keycode + 1  # (the lowest is no key's)
+            last = d.display.info.max_keycode
+            keymap = d.get_keyboard_mapping(first, last - first + 1)
+            width = len(keymap[0])
+            free = [i for i, syms in enumerate(keymap) if not any(syms)]
+            if len(free) < len(characters):
+                raise RuntimeError("the keyboard has too few keys without a character")
+            chosen = free[:len(characters)]
+            for i, c in zip(chosen, characters):
+                keymap[i] = [0x1000000 | ord(c)] * 2 + [0] * (width - 2)
+            used = keymap[chosen[0]:chosen[-1] + 1]
+            d.change_keyboard_mapping(first + chosen[0], used)
+            d.sync()
+        finally:
+            d.close()
+        if not self.window_manager_works(timeout=180):
+            raise RuntimeError("the window manager did not come back after the keyboard changed")
+
+    def window_manager_works(self, timeout):
+        """Whether the window manager takes on a new window within timeout
+        seconds (it reparents the window into its frame)."""
+        d = xdisplay.Display(self.name)
+        try:
+            screen = d.screen()
+            screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            probe = screen.root.create_window(0, 0, 4, 4, 0, screen.root_depth)
+            probe.map()
+            d.sync()
+            deadline = time.time() + timeout
+            while time.time() < deadline:
+                while d.pending_events():
+                    e = d.next_event()
+                    if e.type == X.ReparentNotify and e.window.id == probe.id:
+                        return True
+                time.sleep(0.01)
+            return False
+        finally:
+            d.close()
+
     def framebuffer(self):
         return os.path.join(self.fbdir, "Xvfb_screen0")
 

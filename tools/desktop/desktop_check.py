@@ -37,7 +37,7 @@ import time
 
 from desktop import (Desktop, active, answers_ping, client_origin, client_rect, find_window,
                      find_windows, outer_rect)
-from programs import programs_on
+from programs import programs_on, stop
 
 # Pixels that may differ between two looks at an unchanged window: a text
 # caret blinking in the focused field.
@@ -188,9 +188,7 @@ def set_clipboard(desk, text):
 
 def end(desk, runner, app):
     """Ends the program, the runner and the desktop, as far as they started."""
-    if app is not None and app.poll() is None:
-        app.terminate()
-        app.wait(timeout=10)
+    stop(app)
     if runner is not None:
         runner.close()
     desk.close()

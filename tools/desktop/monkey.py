@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Random input on a real calculator window, as a restless person gives it.
+"""Random input on a real calculator window, as a restless person gives it,
+then the proof that the window still computes.
 
-  monkey.py PROGRAM CAPTION [--events N] [--seed S] [--artifacts DIR] [--wine PREFIX]
+  monkey.py PROGRAM CAPTION CALC_DRIVE [--events N] [--seed S] [--artifacts DIR]
+            [--wine PREFIX]
 
 Starts PROGRAM on a private Xvfb display with the openbox window manager,
 waits for its window captioned CAPTION, and sends N real input events
@@ -11,27 +13,36 @@ hostile texts, left and right clicks anywhere in the window's client area
 (context menus included), and Enter to dismiss boxes. It passes when the
 program is alive at the end, its window is still on the screen and answers
 the window manager's ping (under Wine too: the window's thread answers it, so
-a program that hangs does not), and the program printed nothing of an
-exception that reached the event loop or of a crash. A failing run prints
-its seed and the last events, so that
-  monkey.py PROGRAM CAPTION [--wine PREFIX] --events N --seed S
+a program that hangs does not), the program printed nothing of an exception
+that reached the event loop or of a crash, and the window still computes:
+with the boxes left open closed and every edit field and memo given its
+start text again (calc-drive's layout of the window, from CALC_DRIVE), each
+button gives the memos and the failure box, or none, that the same steps
+give on a fresh instance of the program, started on the same display once
+the first has ended (still_computes.py). A failing run prints its seed and
+the last events, so that
+  monkey.py PROGRAM CAPTION CALC_DRIVE [--wine PREFIX] --events N --seed S
 replays it: the same events, sent without waiting for the program, which
 may meet them in other states. The clipboard starts empty, as after a fresh
-login. With --wine, PROGRAM is a Windows program, run under Wine in the
-prefix PREFIX (wine.py).
+login. The characters of the texts that the keyboard lacks get keys of
+their own before the program starts (Desktop.give_keys), so that typing them
+changes no keyboard mapping. With --wine, PROGRAM and CALC_DRIVE are Windows
+programs, run under Wine in the prefix PREFIX (wine.py). The screenshot in
+--artifacts shows the window at the end of the proof.
 """
 
 import argparse
 import collections
+import json
 import os
 import random
-import subprocess
 import sys
 import tempfile
 import time
 
-from desktop import Desktop, answers_ping, find_window, shown
-from programs import programs_on
+from desktop import Desktop, active, answers_ping, find_window, shown
+from programs import programs_on, stop
+from still_computes import ProofFailed, button_effects, wait_for
 
 KEYS = ["Tab", "shift+Tab", "Return", "Escape", "space", "Left", "Right", "Up", "Down",
         "Home", "End", "Prior", "Next", "BackSpace", "Delete",
@@ -72,10 +83,22 @@ def command(window, event):
 BATCH = 10
 
 
+def fresh_effects(desk, runner, app, layout, caption):
+    """The buttons' effects on a fresh instance, once its window is up and
+    active (input that comes before the activation may go astray)."""
+    window = find_window(desk, caption, app)
+    if window is None:
+        raise ProofFailed("the fresh instance's window did not appear")
+    if not wait_for(lambda: active(desk, window), 10.0):
+        raise ProofFailed("the window manager did not activate the fresh instance's window")
+    return button_effects(desk, runner, app, window, layout, caption)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program")
     parser.add_argument("caption")
+    parser.add_argument("calc_drive")
     parser.add_argument("--events", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--artifacts", default=None)
@@ -91,7 +114,9 @@ def main():
     last = collections.deque(maxlen=25)
     failure = None
     try:
+        desk.give_keys(sorted({c for text in TEXTS for c in text if not c.isascii()}))
         runner = programs_on(desk, args.wine)
+        layout = runner.layout(args.calc_drive, args.caption)["layout"]
         app = runner.start(args.program, output)
         window = find_window(desk, args.caption, app)
         if window is None:
@@ -125,18 +150,29 @@ def main():
                     failure = "the window is gone from the screen"
                 elif not answers_ping(desk, window):
                     failure = "the window does not answer the window manager's ping"
-        if args.artifacts and app.poll() is None:
-            time.sleep(1)  # the program works off the last events before the picture
-            os.makedirs(args.artifacts, exist_ok=True)
-            shot = os.path.join(args.artifacts, f"{args.caption}-monkey.png")
-            desk.screenshot(shot)
+            if failure is None and not desk.window_manager_works(timeout=30):
+                failure = "the window manager stopped taking on windows (the desktop's fault)"
+            if failure is None:
+                started = time.monotonic()
+                try:
+                    tried = button_effects(desk, runner, app, window, layout, args.caption)
+                finally:
+                    if args.artifacts and app.poll() is None:
+                        os.makedirs(args.artifacts, exist_ok=True)
+                        desk.screenshot(os.path.join(args.artifacts,
+                                                     f"{args.caption}-monkey.png"))
+                stop(app)
+                app = runner.start(args.program, output)
+                expected = fresh_effects(desk, runner, app, layout, args.caption)
+                if tried != expected:
+                    failure = ("the window no longer computes as a fresh one:\n"
+                               + json.dumps({"expected": expected, "tried": tried},
+                                            ensure_ascii=False, indent=1))
+                print(f"monkey: the proof took {time.monotonic() - started:.1f} s", flush=True)
+    except ProofFailed as e:
+        failure = f"the proof that the window still computes failed: {e}"
     finally:
-        if app is not None and app.poll() is None:
-            app.terminate()
-            try:
-                app.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                app.kill()
+        stop(app)
         if runner is not None:
             runner.close()
         desk.close()
@@ -147,10 +183,11 @@ def main():
             if mark in printed:
                 failure = f"the program printed {mark!r}"
     if failure is None:
-        print(f"monkey: {args.caption} lived through {args.events} events")
+        print(f"monkey: {args.caption} lived through {args.events} events and still computes")
         return 0
     print(f"monkey: FAILED: {failure}", file=sys.stderr)
-    replay = " ".join([sys.argv[0], args.program, args.caption] + runner.replay_options())
+    replay = " ".join([sys.argv[0], args.program, args.caption, args.calc_drive]
+                      + runner.replay_options())
     print(f"monkey: replay with: {replay} --events {args.events} --seed {seed}", file=sys.stderr)
     print("monkey: the last events:", file=sys.stderr)
     for i, event in last:

@@ -12,8 +12,10 @@ from desktop import outer_rect
 class Native:
     """A program of this system, on the private desktop."""
 
-    # Keys that select all of an edit field's text.
+    # Keys that select all of an edit field's or a memo's text.
     select_all = ("ctrl+a",)
+    # How long the program's clipboard takes to follow the display's.
+    clipboard_settle = 0.0
     # What a program prints when it dies badly, beyond the monkey's own list.
     fatal_output = ()
 
@@ -40,6 +42,18 @@ class Native:
 
     def close(self):
         pass
+
+
+def stop(app, timeout=10):
+    """Ends a program that a runner started, if it still runs: asked to end,
+    then killed when it has not within timeout seconds."""
+    if app is not None and app.poll() is None:
+        app.terminate()
+        try:
+            app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            app.kill()
+            app.wait()
 
 
 def programs_on(desk, wine_prefix=None):

@@ -24,13 +24,12 @@ Wine in the prefix PREFIX (wine.py).
 """
 
 import argparse
-import subprocess
 import sys
 import tempfile
 import time
 
 from desktop import Desktop, client_rect, find_window, outer_rect
-from programs import programs_on
+from programs import programs_on, stop
 
 SCREENS = [  # name, width, height, dpi
     ("designed", 1280, 1024, 96),
@@ -73,12 +72,7 @@ def look(desk, runner, program, caption, artifacts):
             desk.screenshot(f"{artifacts}/{caption}-{desk.name_of_screen}.png", outer)
             return client, outer
         finally:
-            app.terminate()
-            try:
-                app.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+            stop(app)
 
 
 def check(artifacts, wine_prefix, programs):

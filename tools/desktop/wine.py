@@ -52,8 +52,11 @@ def metric(values, name, default):
 class Wine:
     """Runs Windows programs in the Wine prefix, on desk's display."""
 
-    # Ctrl+A selects nothing in Wine's edit field.
-    select_all = ("End", "shift+Home")
+    # Ctrl+A selects nothing in Wine's edit field or memo.
+    select_all = ("ctrl+End", "ctrl+shift+Home")
+    # Wine's desktop process takes a new text on the display's clipboard
+    # over into the Windows clipboard a moment later.
+    clipboard_settle = 0.2
     # A crash with the crash dialog off: winedbg's report on stderr.
     fatal_output = ("Unhandled exception", "wine: Unhandled")
 
