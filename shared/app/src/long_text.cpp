@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
+#include "numeric/utf8.h"
+
 namespace optics::app {
 namespace {
 
-bool Continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The byte offset where the character numbered count (from 0) starts, or
-// text.size() when text has no more characters.
-std::size_t OffsetOfCharacter(std::string_view text, std::size_t count) {
-  std::size_t offset = 0;
-  for (; offset < text.size(); ++offset) {
-    if (Continues(static_cast<unsigned char>(text[offset]))) continue;
-    if (count-- == 0) return offset;
-  }
+// The byte offset count characters after offset (utf8::Next's steps: a
+// byte that starts no character is one), or text.size() before that.
+std::size_t Skip(std::string_view text, std::size_t offset, std::size_t count) {
+  char32_t c = 0;
+  for (; count > 0 && offset < text.size(); --count) utf8::Next(text, offset, c);
   return offset;
 }
 
 std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return !Continues(static_cast<unsigned char>(c));
-  }));
+  std::size_t count = 0;
+  for (std::size_t offset = 0; offset < text.size(); ++count) offset = Skip(text, offset, 1);
+  return count;
 }
 
 }  // namespace
@@ -31,9 +28,9 @@ std::string BoxText(std::string_view report) {
   if (count <= kBoxTextLimit) return std::string(report);
   constexpr std::string_view kGap = " \u2026 ";
   constexpr std::size_t kKept = kBoxTextLimit / 2 - 1;  // each side; the gap is 3 characters
-  std::string shown(report.substr(0, OffsetOfCharacter(report, kKept)));
+  std::string shown(report.substr(0, Skip(report, 0, kKept)));
   shown += kGap;
-  shown += report.substr(OffsetOfCharacter(report, count - kKept));
+  shown += report.substr(Skip(report, 0, count - kKept));
   return shown;
 }
 
