@@ -16,15 +16,17 @@
 #   WINEPREFIX=build/windows/wine-prefix scripts/wine-prefix.sh
 set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX names the prefix to make}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export WINEDEBUG=-all,err+virtual WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+# Each Wine start is made again when Wine could not map it (wine-retry).
+retry="$(dirname "${BASH_SOURCE[0]}")/wine-retry"
 mkdir -p "$WINEPREFIX"
 # The lock (fd 9) is this script's alone: no Wine process, which may
 # outlive it, keeps it.
 exec 9>"$WINEPREFIX.lock"
 flock 9
 if [ ! -f "$WINEPREFIX/.optical-ready" ]; then
-  wineboot -i >/dev/null 2>&1 9>&-
-  reg() { wine reg "$@" >/dev/null 2>&1 9>&-; }
+  "$retry" wineboot -i >/dev/null 2>&1 9>&-
+  reg() { "$retry" wine reg "$@" >/dev/null 2>&1 9>&-; }
   reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
   reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ /d IPAPGothic /f
   reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS PGothic' /t REG_SZ /d IPAPGothic /f
@@ -35,5 +37,5 @@ if [ ! -f "$WINEPREFIX/.optical-ready" ]; then
 fi
 # `wineserver -p` fails (status 2) when a server runs for the prefix already.
 if wineserver -p >/dev/null 2>&1 9>&-; then
-  wineboot >/dev/null 2>&1 9>&-
+  "$retry" wineboot >/dev/null 2>&1 9>&-
 fi

@@ -32,7 +32,7 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache
 icon="$OPTICAL_ROOT/build/windows/packaging/windows/calculator.ico"  # the build writes it
 
 work="$OPTICAL_ROOT/build/windows-installer-test"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all,err+virtual
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 cleanup() {
   if [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
@@ -46,6 +46,8 @@ mkdir -p "$work"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 pass() { echo "PASS: $*"; }
+# Wine, started once more when it could not map a program's start.
+wine() { "$OPTICAL_ROOT/scripts/wine-retry" wine "$@"; }
 # Wine's output goes to a file: Wine's services inherit it and would hold a pipe open.
 win() { wine "$@" >>"$work/wine.log" 2>&1; }
 

@@ -57,7 +57,7 @@ def run_case(args, kind, text):
         window = find_window(desk, args.caption, app)
         time.sleep(1)
         s = Session(desk, app, window, args.caption, layout, runner.select_all)
-        pid = app.pid  # under Wine the loader becomes the program
+        pid = runner.program_pid(app)
         start = resident_mib(pid)
         set_clipboard(desk, text)
         s.click(first_of(layout, kind)[1])

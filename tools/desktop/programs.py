@@ -33,6 +33,10 @@ class Native:
         return subprocess.Popen([program], env=self.desk.env, stdout=output,
                                 stderr=subprocess.STDOUT)
 
+    def program_pid(self, app):
+        """The process of the program that start() returned."""
+        return app.pid
+
     def placed_rect(self, window):
         """The window's outer rectangle, to hold against the designed one."""
         return outer_rect(self.desk, window)

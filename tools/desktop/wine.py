@@ -23,6 +23,10 @@ from desktop import client_rect
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 METRICS = r"HKCU\Control Panel\Desktop\WindowMetrics"
+# Wine, started once more when it could not map a program's start (a rare
+# clash in the new process's address space that Wine reports as an error of
+# its channel "virtual").
+WINE = [os.path.join(SCRIPTS, "wine-retry"), "wine"]
 
 
 def quietly(args, env, timeout=120, **kwargs):
@@ -65,7 +69,7 @@ class Wine:
         self.desk, self.prefix = desk, os.path.abspath(prefix)
         base = {k: v for k, v in desk.env.items() if not k.startswith("LC_")}
         base.pop("LANGUAGE", None)
-        base.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", LANG="C.UTF-8",
+        base.update(WINEPREFIX=self.prefix, WINEDEBUG="-all,err+virtual", LANG="C.UTF-8",
                     WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
         self.env = base
         os.makedirs(os.path.dirname(self.prefix), exist_ok=True)
@@ -81,7 +85,7 @@ class Wine:
             self._server("-w")
             # The resolution Windows programs see; set every time, so that a
             # run that ended early leaves nothing to the next.
-            quietly(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+            quietly(WINE + ["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                      "/t", "REG_DWORD", "/d", str(desk.dpi), "/f"], self.env)
             self._server("-w")
             self._server("-p")
@@ -98,7 +102,7 @@ class Wine:
         """The system's frame of a sizable window with a caption: (left, top,
         right, bottom) in pixels."""
         values = {}
-        for line in read_output(["wine", "reg", "query", METRICS], self.env).splitlines():
+        for line in read_output(WINE + ["reg", "query", METRICS], self.env).splitlines():
             words = line.split()
             if len(words) == 3 and words[1] == "REG_SZ":
                 values[words[0]] = words[2]
@@ -111,12 +115,18 @@ class Wine:
         """calc-drive.exe's answer for the program, from its window on this
         display (without a display Wine makes no windows to measure)."""
         request = json.dumps({"program": caption}) + "\n"
-        answer = read_output(["wine", calc_drive], self.env, request)
+        answer = read_output(WINE + [calc_drive], self.env, request)
         return json.loads(answer.splitlines()[0])
 
     def start(self, program, output):
-        return subprocess.Popen(["wine", program], env=self.env, stdout=output,
+        return subprocess.Popen(WINE + [program], env=self.env, stdout=output,
                                 stderr=subprocess.STDOUT)
+
+    def program_pid(self, app):
+        """The process of the program that start() returned: the start that
+        wine-retry made (Wine's loader becomes the program)."""
+        with open(f"/proc/{app.pid}/task/{app.pid}/children") as f:
+            return int(f.read().split()[0])
 
     def placed_rect(self, window):
         """The client area with the system's frame around it."""
