@@ -186,9 +186,7 @@ void CalculatorWindow::LayOut() {
       }
     }
   }
-  const app::ClientSize extent = app::ControlsExtent(laid);
-  extent_width_ = extent.width;
-  extent_height_ = extent.height;
+  extent_ = app::ControlsExtent(laid);
   for (const HFONT font : old_fonts) DeleteObject(font);
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, TRUE);

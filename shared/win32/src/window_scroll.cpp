@@ -21,7 +21,7 @@ int ClientSize(HWND window, int bar) {
 void CalculatorWindow::UpdateScrollBars() {
   if (window_ == nullptr) return;
   for (const int bar : {SB_HORZ, SB_VERT}) {
-    const int extent = bar == SB_HORZ ? extent_width_ : extent_height_;
+    const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
     int& position = bar == SB_HORZ ? scroll_x_ : scroll_y_;
     const int page = ClientSize(window_, bar);
     const int last = std::max(0, extent - page);
@@ -48,7 +48,7 @@ void CalculatorWindow::Scroll(int bar, WORD request) {
   info.fMask = SIF_ALL;
   GetScrollInfo(window_, bar, &info);
   const int page = ClientSize(window_, bar);
-  const int extent = bar == SB_HORZ ? extent_width_ : extent_height_;
+  const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
   int& position = bar == SB_HORZ ? scroll_x_ : scroll_y_;
   int wanted = position;
   switch (request) {

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "app/startup.h"
+#include "app/window_frame.h"
 #include "app/window_session.h"
 #include "app/window_view.h"
 #include "form/form_binding.h"
@@ -89,7 +90,7 @@ class CalculatorWindow : public app::WindowView {
   std::map<std::string, HWND> controls_;
   std::map<std::string, int> font_heights_;
   std::vector<std::string> names_by_id_;  // control id - kFirstId -> name
-  int extent_width_ = 0, extent_height_ = 0;  // the controls' right and bottom
+  app::ClientSize extent_;  // the controls' right and bottom
   int scroll_x_ = 0, scroll_y_ = 0;
   HWND last_focus_ = nullptr;  // the focused control when the window was left
   bool minimized_ = false;  // meanwhile its text is the application title
