@@ -40,10 +40,11 @@ declare -A OPTICAL_PACKAGES=(
   # the pages driven in real browsers of three engines (none brought by npm):
   # Debian's Chromium headless (through playwright-core), Firefox ESR
   # headless (puppeteer-core), WebKitGTK's MiniBrowser and its WebDriver
-  # (selenium-webdriver) on a private Xvfb display (scripts/private-display);
+  # (selenium-webdriver) on a private Xvfb display (scripts/private-display),
+  # whose clipboard xclip writes for the pastes;
   # the Japanese face the pages show, and Node.js for tools/web (npm:
   # ensure_web_tools)
-  [browser]="chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils x11-xserver-utils
+  [browser]="chromium firefox-esr webkit2gtk-driver xvfb xauth x11-utils x11-xserver-utils xclip
              fonts-ipafont-gothic nodejs"
   # the WebAssembly build (Debian's emscripten, with acorn for its JavaScript
   # optimiser) and Node.js to run its programs; GoogleTest's sources for its

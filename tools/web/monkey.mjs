@@ -3,18 +3,20 @@
 //
 //   node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]
 //
-// Opens PROGRAM's page in headless Chromium whatever OPTICAL_BROWSER says
-// (the pastes need Chromium's clipboard permission; the site of
-// OPTICAL_WEB_SITE, else build/web) and sends N real input events: key presses (Tab,
-// Shift+Tab, Enter, Escape, Space, arrows, Home/End, Backspace/Delete,
-// Ctrl+A/C/X/V/Z), typed hostile texts, pastes of them, and left and right
-// clicks anywhere in the window. It fails on any error the page did not
-// catch (an exception or an unhandled rejection) and, afterwards, unless the
-// page still computes: with every edit field and memo given its start text
-// again, each button must write what it writes on a fresh page. A failing run
-// prints its seed, a replay command and the last events.
+// Opens PROGRAM's page in the browser OPTICAL_BROWSER names (engines.mjs;
+// the site of OPTICAL_WEB_SITE, else build/web) and sends N real input
+// events: key presses (Tab, Shift+Tab, Enter, Escape, Space, arrows,
+// Home/End, Backspace/Delete, Ctrl+A/C/X/V/Z), typed hostile texts, pastes of
+// them (put on the clipboard, then Ctrl+V), and left and right clicks
+// anywhere in the window. It fails on any error the page did not catch (an
+// exception or an unhandled rejection, which the page is asked to report
+// every few events) and, afterwards, unless the page still computes: with
+// every edit field and memo given its start text again, each button must
+// write what it writes on a fresh page. A failing run prints its seed, a
+// replay command and the last events.
 import { SITE, startSite } from './lib/site_fixture.mjs';
 import { closePage, openCalculator } from './lib/browser.mjs';
+import { engineName } from './lib/engines.mjs';
 import { click, clickAt, read, set } from './lib/window_page.mjs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -54,17 +56,29 @@ async function play(page, event) {
     case 'key': return page.press(event[1]);
     case 'type': return page.type(event[1]);
     case 'paste':
-      await page.evaluate((text) => navigator.clipboard.writeText(text), event[1]);
+      await page.setClipboard(event[1]);
       return page.press('Control+V');
     default: return page.click(event[2], event[3], { button: event[1] });
   }
+}
+
+// Gives a control its text. In WebKit without keys: after a right click its
+// driver's keys type no capitals and nothing beyond ASCII (a real keyboard's
+// still do), so the text is inserted as an input method gives it.
+async function give(page, control) {
+  if (page.engine !== 'webkit') return set(page, control.name, control.kind, control.text);
+  await clickAt(page, `#${control.name}`);
+  await page.press('Control+A');
+  if (control.text === '') await page.press('Delete');
+  else await page.insertText(control.text.replace(/\r\n?/g, '\n'));
+  return null;
 }
 
 // What the buttons write, pressed in turn with every edit field and memo
 // given its start text: each memo's text and the box after each press.
 async function buttonEffects(page, form) {
   for (const c of form.controls) {
-    if (c.kind === 'edit' || c.kind === 'memo') await set(page, c.name, c.kind, c.text);
+    if (c.kind === 'edit' || c.kind === 'memo') await give(page, c);
   }
   const effects = [];
   for (const c of form.controls.filter((control) => control.kind === 'button')) {
@@ -74,6 +88,26 @@ async function buttonEffects(page, form) {
                    memos: controls.filter((m) => m.kind === 'memo').map((m) => [m.name, m.text]) });
   }
   return effects;
+}
+
+// The page is asked every CHECK_EVERY events for the errors it did not
+// catch; the last LAST_EVENTS events are printed when it fails.
+const CHECK_EVERY = 20;
+const LAST_EVENTS = 40;
+
+// Makes the page collect the errors nothing caught, in every engine alike.
+function listenForErrors(page) {
+  return page.evaluate(() => {
+    window.monkeyErrors = [];
+    addEventListener('error', (e) => monkeyErrors.push(String(e.error?.stack ?? e.message)));
+    addEventListener('unhandledrejection', (e) => monkeyErrors.push(`unhandled rejection: ${e.reason}`));
+  });
+}
+
+// The page's uncaught errors so far; a page that lost its listener (it was
+// loaded again, or left) fails too.
+function errorsOf(page) {
+  return page.evaluate(() => window.monkeyErrors ?? ['the page was loaded again or left']);
 }
 
 async function main() {
@@ -89,12 +123,12 @@ async function main() {
   }
   const events = option('--events', 2000);
   const seed = option('--seed', Math.floor(Math.random() * 2 ** 32));
-  console.log(`monkey: ${program}'s page, ${events} events, seed ${seed}`);
+  console.log(`monkey: ${program}'s page in ${engineName()}, ${events} events, seed ${seed}`);
   const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
 
-  const site = await startSite({ engine: 'chromium' });
+  const site = await startSite();
   const last = [];
-  const errors = [];
+  let errors = [];
   let failure = null;
   try {
     const fresh = await openCalculator(site.browser, site.url, program);
@@ -102,15 +136,15 @@ async function main() {
     await closePage(fresh);
 
     const page = await openCalculator(site.browser, site.url, program);
-    await page.context.grantPermissions(['clipboard-read', 'clipboard-write']);
-    page.native.on('pageerror', (error) => errors.push(String(error)));
+    await listenForErrors(page);
     const frame = await page.rect('#window');
     const random = generator(seed);
     for (let i = 0; i < events && errors.length === 0; ++i) {
       const event = randomEvent(random, frame);
       last.push([i, event]);
-      if (last.length > 25) last.shift();
+      if (last.length > LAST_EVENTS) last.shift();
       await play(page, event);
+      if ((i + 1) % CHECK_EVERY === 0 || i + 1 === events) errors = await errorsOf(page);
     }
     if (errors.length > 0) {
       failure = `the page failed: ${errors.join('; ')}`;
@@ -119,6 +153,7 @@ async function main() {
       const boxOpen = await page.evaluate(() => document.getElementById('box').open);
       if (boxOpen) await clickAt(page, '#box-ok');
       const tried = await buttonEffects(page, form);
+      errors = await errorsOf(page);
       if (errors.length > 0) failure = `the page failed: ${errors.join('; ')}`;
       else if (JSON.stringify(tried) !== JSON.stringify(expected)) {
         failure = `the page no longer computes as a fresh one:\n${JSON.stringify({ expected, tried }, null, 1)}`;
@@ -133,7 +168,8 @@ async function main() {
     return 0;
   }
   console.error(`monkey: FAILED: ${failure}`);
-  console.error(`monkey: replay with: node tools/web/monkey.mjs ${program} --events ${events} --seed ${seed}`);
+  console.error(`monkey: replay with: OPTICAL_BROWSER=${engineName()} node tools/web/monkey.mjs ${program} ` +
+                `--events ${events} --seed ${seed}`);
   console.error('monkey: the last events:');
   for (const [i, event] of last) console.error(`  ${i}: ${JSON.stringify(event)}`);
   return 1;

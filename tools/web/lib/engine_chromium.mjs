@@ -29,6 +29,14 @@ class ChromiumPage extends EnginePage {
 
   setViewport(size) { return this.native.setViewportSize(size); }
 
+  async setClipboard(text) {
+    if (!this.clipboardAllowed) {
+      await this.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+      this.clipboardAllowed = true;
+    }
+    await super.setClipboard(text);
+  }
+
   async setOffline(offline) {
     await this.context.setOffline(offline);
     return true;

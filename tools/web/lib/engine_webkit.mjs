@@ -6,7 +6,8 @@
 // its own (its own driver and MiniBrowser, with their own data: nothing
 // shared with another page). What this engine does not give: the page's
 // console, a device scale other than 1 (the page lays out in CSS pixels and
-// reads no device pixel ratio), offline mode, phone emulation.
+// reads no device pixel ratio), offline mode, phone emulation, a clipboard
+// the page's scripts may write (xclip writes the display's).
 // OPTICAL_WEBKIT_DRIVER and OPTICAL_MINIBROWSER name other programs.
 //   const browser = await launch();  const page = await browser.newPage();  -> viewport 1280x1024
 import { spawn } from 'node:child_process';
@@ -67,9 +68,10 @@ async function startDisplay() {
 }
 
 class WebKitPage extends EnginePage {
-  constructor(driver, process) {
+  constructor(driver, process, display) {
     super('webkit', driver);
     this.process = process;
+    this.display = display;
   }
 
   async goto(url) { await this.native.get(url); }
@@ -134,6 +136,21 @@ class WebKitPage extends EnginePage {
 
   async setOffline() { return false; }
 
+  // A page's script may not write the clipboard here: the display's
+  // clipboard is given the text by xclip, which holds it until another
+  // program takes the clipboard.
+  async setClipboard(text) {
+    const xclip = spawn('xclip', ['-selection', 'clipboard'], {
+      stdio: ['pipe', 'ignore', 'ignore'], env: { ...globalThis.process.env, DISPLAY: this.display.name },
+    });
+    const ended = new Promise((done, fail) => {
+      xclip.once('error', fail);
+      xclip.once('exit', (code) => (code === 0 ? done() : fail(new Error(`xclip ended with ${code}`))));
+    });
+    xclip.stdin.end(text);
+    await ended;
+  }
+
   async close() {
     this.closed?.();
     try {
@@ -170,7 +187,7 @@ class WebKitBrowser {
         'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
       }).build();
       await driver.manage().setTimeouts({ script: 60000, pageLoad: 60000 });
-      const page = new WebKitPage(driver, process);
+      const page = new WebKitPage(driver, process, this.display);
       this.pages.add(page);
       page.closed = () => this.pages.delete(page);
       await page.setViewport(viewport);

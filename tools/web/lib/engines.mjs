@@ -18,6 +18,7 @@
 //   await page.type('1.5\n2');       keys; a line break is Enter
 //   await page.insertText('1\n2');   text without keys, as an input method gives it
 //   await page.click(100, 200, { button: 'right', count: 2 })   viewport CSS pixels
+//   await page.setClipboard('1.5');  page.press('Control+V')  -> '1.5' pasted
 //   await page.rect('#Button1')      -> { x, y, width, height } in the viewport, or null
 //   await page.setViewport({ width: 800, height: 600 });
 //   await page.setOffline(true)      -> true, or false where the engine cannot (WebKit)
@@ -74,6 +75,12 @@ export class EnginePage {
   async reload() { await this.native.reload(); }
   evaluate(fn, arg = null) { return this.native.evaluate(fn, arg); }
   close() { return this.context.close(); }
+
+  // The system's clipboard, written as a page may write it (Firefox lets
+  // the driver's scripts; Chromium asks for the permission first).
+  async setClipboard(text) {
+    await this.evaluate((t) => navigator.clipboard.writeText(t), text);
+  }
 
   // Polls fn(arg) in the page every 20 ms until it is truthy; a poll that
   // fails (the page navigating away meanwhile) is tried again.

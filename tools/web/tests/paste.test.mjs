@@ -2,7 +2,7 @@
 // empty clipboard changes nothing (a browser would delete the selection),
 // and a text with a line longer than 4,096 characters is refused with the
 // box that says so while the control keeps its text; a line of 4,096 comes
-// in whole. Chromium only: the clipboard is written through its permission.
+// in whole.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -11,7 +11,7 @@ import { startSite } from '../lib/site_fixture.mjs';
 import { clickAt } from '../lib/window_page.mjs';
 
 let site;
-before(async () => { site = await startSite({ engine: 'chromium' }); });
+before(async () => { site = await startSite(); });
 after(async () => { await site?.close(); });
 
 const REFUSED = '貼り付けようとしたテキストには 4097 文字の行があります。1 行 4096 文字までのテキストを貼り付けてください。';
@@ -28,12 +28,16 @@ for (const [control, selector] of [['an edit', 'Edit1'], ['a memo', 'Memo1']]) {
     test(`${what} pasted into ${control} of Vandrel`, async () => {
       const page = await openCalculator(site.browser, site.url, 'Vandrel');
       try {
-        await page.context.grantPermissions(['clipboard-read', 'clipboard-write']);
-        await page.evaluate((text) => navigator.clipboard.writeText(text), clip);
+        await page.setClipboard(clip);
         await clickAt(page, `#${selector}`);
         const start = await page.evaluate((id) => document.getElementById(id).value, selector);
-        await page.native.keyboard.press('ControlOrMeta+A');
-        await page.native.keyboard.press('ControlOrMeta+V');
+        await page.press('ControlOrMeta+A');
+        await page.press('ControlOrMeta+V');
+        // the paste may come a moment after the key (WebKit asks the X
+        // clipboard's owner); a paste that changes nothing waits it out
+        await page.waitFor(([id, text]) => document.getElementById('box').open ||
+                                           document.getElementById(id).value !== text,
+                           [selector, start], { timeout: 1500 }).catch(() => {});
         const seen = await page.evaluate((id) => ({
           text: document.getElementById(id).value,
           box: document.getElementById('box').open ? document.getElementById('box-text').textContent : null,
