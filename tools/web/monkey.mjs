@@ -66,12 +66,14 @@ async function play(page, event) {
 // driver's keys type no capitals and nothing beyond ASCII (a real keyboard's
 // still do), so the text is inserted as an input method gives it.
 async function give(page, control) {
-  if (page.engine !== 'webkit') return set(page, control.name, control.kind, control.text);
+  if (page.engine !== 'webkit') {
+    await set(page, control.name, control.kind, control.text);
+    return;
+  }
   await clickAt(page, `#${control.name}`);
   await page.press('Control+A');
   if (control.text === '') await page.press('Delete');
   else await page.insertText(control.text.replace(/\r\n?/g, '\n'));
-  return null;
 }
 
 // What the buttons write, pressed in turn with every edit field and memo

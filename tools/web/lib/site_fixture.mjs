@@ -22,7 +22,7 @@ export const PROGRAMS = readFileSync(join(ROOT, 'programs.txt'), 'utf8')
   .split('\n').filter((line) => /^[A-Za-z]/.test(line)).map((line) => line.split(/\s+/)[0]);
 
 // options: serveSite's, and `engine` for a tool that needs one engine's own
-// features (the figures and the monkey: 'chromium').
+// features (the figures and the screenshots: 'chromium').
 export async function startSite({ engine, ...options } = {}) {
   const server = await serveSite(SITE, options);
   const browser = await launch(engine).catch(async (error) => {
