@@ -195,6 +195,13 @@ def client_origin(desk, window):
     return client_rect(desk, window)[:2]
 
 
+def set_clipboard(desk, text):
+    """Gives the display's clipboard text (xclip then holds it until another
+    program takes the clipboard)."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=desk.env, timeout=30)
+
+
 def answers_ping(desk, window, seconds=5.0):
     """Sends _NET_WM_PING to the window; the toolkit answers it on the root
     window with the structure-notify and substructure-redirect masks."""

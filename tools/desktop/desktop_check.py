@@ -30,13 +30,12 @@ fails as <CAPTION>-failed.png.
 """
 
 import argparse
-import subprocess
 import sys
 import tempfile
 import time
 
 from desktop import (Desktop, active, answers_ping, client_origin, client_rect, find_window,
-                     find_windows, outer_rect)
+                     find_windows, outer_rect, set_clipboard)
 from programs import programs_on, stop
 
 # Pixels that may differ between two looks at an unchanged window: a text
@@ -178,12 +177,6 @@ class Session:
 # The ways of pasting: their keys, or None for the context menu's Paste.
 PASTE_WAYS = {"Ctrl+V": ["key", "ctrl+v"], "Shift+Insert": ["key", "shift+Insert"],
               "the context menu's Paste": None}
-
-
-def set_clipboard(desk, text):
-    subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE,
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                     env=desk.env).communicate(text.encode())
 
 
 def end(desk, runner, app):

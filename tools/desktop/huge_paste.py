@@ -17,8 +17,8 @@ import argparse
 import tempfile
 import time
 
-from desktop import Desktop, answers_ping, find_window, find_windows
-from desktop_check import Session, first_of, set_clipboard
+from desktop import Desktop, answers_ping, find_window, find_windows, set_clipboard
+from desktop_check import Session, first_of
 from programs import programs_on
 
 CASES = [("edit", "10 MB on one line", "1" * 10_000_000),

@@ -27,7 +27,7 @@ import hashlib
 import subprocess
 import time
 
-from desktop import client_origin, client_rect, find_windows
+from desktop import client_origin, client_rect, find_windows, set_clipboard
 
 MARK = "\u2063no copy\u2063"
 # How long a box may take to come up after a click on a button before the
@@ -74,9 +74,7 @@ class Hands:
                       str(self.origin[1] + y + h // 2), "click", "--delay", "1", "1")
 
     def set_clipboard(self, text):
-        subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.desk.env,
-                       timeout=30)
+        set_clipboard(self.desk, text)
         wait_for(lambda: self.clipboard() == text, 2.0)
         # Wine's desktop process takes the new clipboard over into Windows' own
         time.sleep(self.runner.clipboard_settle)

@@ -129,7 +129,10 @@ int optical_key(const char* focused, const char* key) {
 int optical_accepts_paste(double longest) {
   int accepted = 1;
   Guarded([&] {
-    if (g_calculator) accepted = g_calculator->app.AcceptsPasteOfLongestLine(static_cast<std::size_t>(longest)) ? 1 : 0;
+    if (g_calculator) {
+      const auto line = static_cast<std::size_t>(longest);
+      accepted = g_calculator->app.AcceptsPasteOfLongestLine(line) ? 1 : 0;
+    }
   });
   return accepted;
 }

@@ -61,9 +61,9 @@ class Application {
   void ShowException(const Exception& e);
   void ShowException(const std::string& message);
 
-  // Whether a paste of text into an edit or memo keeps within the longest line it may bring (app/long_text.h); when it
-  // does not, a box captioned with the title says so and the control is to
-  // keep its text.
+  // Whether a paste of text into an edit or memo keeps within the longest
+  // line it may bring (app/long_text.h); when it does not, a box captioned
+  // with the title says so and the control is to keep its text.
   //   u"1.5" -> true      40,000 x u"1" -> box, false
   bool AcceptsPaste(std::u16string_view text);
   // The same for a paste whose longest line (LongestLine) is known.
