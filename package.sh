@@ -1,36 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the calculators:
-#   ./package.sh   -> build/packages/optical-calculators_<version>-1_amd64.deb
-# then `sudo apt-get install ./build/packages/optical-calculators_*.deb`
-# installs every program of programs.txt with its launcher entry.
-# The build is the package preset, in its own folder build/package: no
-# tests, prefix /usr, warnings not errors, and Debian's compiler and linker
-# flags (dpkg-buildflags, with all hardening) given here; CPack's DEB
-# generator packs it. Prints the package's path on stdout.
+# Builds the packages of the calculators into build/packages:
+#   ./package.sh              the Debian source package (debian/) and, built
+#                             from it by dpkg-buildpackage, the binary packages
+#                             for this machine's architecture:
+#                             optical-calculators_<version>.dsc and .tar.xz,
+#                             optical-calculators_<version>_amd64.deb (and its
+#                             -dbgsym package, .buildinfo and .changes)
+#   ./package.sh --arch arm64 the same cross-built for arm64, in a clean
+#                             Debian 12 root (packaging/debian_build.sh)
+#   ./package.sh --source     the source package alone
+# then `sudo apt-get install ./build/packages/optical-calculators_*_amd64.deb`
+# installs every program of programs.txt with its launcher entry. The build
+# dependencies are installed as debian/control names them.
 #   ./package.sh --windows -> build/packages/optical-calculators-<version>-x64-setup.exe
 #                             build/packages/optical-calculators-<version>-x64-portable.zip
 # the Windows installer and portable zip instead, from the windows preset's
-# cross build (packaging/windows/make_packages.sh); prints both paths.
+# cross build (packaging/windows/make_packages.sh).
+# Prints the paths of what it made on stdout; the build's output goes to stderr.
 set -euo pipefail
-source "$(dirname "$0")/scripts/common.sh"
-cd "$OPTICAL_ROOT"
+root="$(cd "$(dirname "$0")" && pwd)"
+usage() { echo "usage: ./package.sh [--arch ARCH | --source | --windows]" >&2; exit 2; }
 
 case "${1:-}" in
-  "") ;;
-  --windows) [ $# -eq 1 ] || { echo "usage: ./package.sh [--windows]" >&2; exit 2; }
-             exec "$OPTICAL_ROOT/packaging/windows/make_packages.sh" ;;
-  *) echo "usage: ./package.sh [--windows]" >&2; exit 2 ;;
+  "") [ $# -eq 0 ] || usage; exec "$root/packaging/debian_build.sh" binary ;;
+  --arch) [ $# -eq 2 ] || usage; exec "$root/packaging/debian_build.sh" binary "$2" ;;
+  --source) [ $# -eq 1 ] || usage; exec "$root/packaging/debian_build.sh" source ;;
+  --windows) [ $# -eq 1 ] || usage; exec "$root/packaging/windows/make_packages.sh" ;;
+  *) usage ;;
 esac
-
-ensure_packages_for build gui package
-
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake --preset package \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >&2
-cmake --build --preset package >&2
-
-mkdir -p build/packages
-rm -f build/packages/optical-calculators_*.deb
-(cd build/package && cpack -G DEB -D CPACK_OUTPUT_FILE_PREFIX="$OPTICAL_ROOT/build/packages" >&2)
-ls "$OPTICAL_ROOT"/build/packages/optical-calculators_*.deb

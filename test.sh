@@ -10,35 +10,40 @@
 #                        extended arithmetic (build/soft); that arithmetic
 #                        compiled where long double is a double
 #                        (build/soft-ld64, not run); the Qt-free tests
-#                        built for WebAssembly under Node.js (build/wasm)
-#                        and cross-built for aarch64 under qemu; the Windows
-#                        build under Wine (its tests, and its probes held
-#                        against the Linux ones); the web pages in
-#                        Chromium, Firefox and WebKit (the behaviour suite through
-#                        the browser driver, calc-drive held against the
-#                        Linux one, offline, installable, accessible); and
-#                        the whole suite
-#                        under AddressSanitizer and
-#                        UndefinedBehaviorSanitizer
+#                        built for WebAssembly under Node.js (build/wasm);
+#                        the web pages in Chromium, Firefox and WebKit (the
+#                        behaviour suite through the browser driver,
+#                        calc-drive held against the Linux one, offline,
+#                        installable, accessible); the whole program
+#                        cross-built for aarch64 and tested under qemu, in a
+#                        Debian 12 root with Qt's arm64 libraries; the
+#                        Windows build under Wine (its tests, and its probes
+#                        held against the Linux ones); the whole suite under
+#                        AddressSanitizer and UndefinedBehaviorSanitizer; the
+#                        Windows installer under Wine; the default run in a
+#                        fresh Debian 13 root; and the Debian packages (the
+#                        package stage, below)
 #   ./test.sh --stage NAME[,NAME...]
 #                        only the stages named (as --all names them:
 #                        release, debug-numeric, soft, soft-ld64, wasm,
 #                        browser, aarch64, windows, sanitize,
-#                        windows-installer)
+#                        windows-installer, debian13, package)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
 #   ./test.sh --fuzz     a bounded libFuzzer run of the number parser instead
-#   ./test.sh --package  the Debian package instead: lintian, and an install
-#                        into a fresh Debian 12 root where each launcher entry
-#                        starts
+#   ./test.sh --package  the Debian packages alone (the package stage): the
+#                        source package, amd64 and arm64 binaries built from
+#                        it, lintian, and each installed in fresh roots of
+#                        Debian 12 and 13 where every program's window starts
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
 
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
-ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer)
+ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer
+            debian13 package)
 
 usage() {
   echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
@@ -46,7 +51,7 @@ usage() {
 }
 
 stages=(release)
-long=OFF
+long=OFF long_option=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --all) stages=("${ALL_STAGES[@]}") ;;
@@ -57,9 +62,9 @@ while [ $# -gt 0 ]; do
         [[ " ${ALL_STAGES[*]} " == *" $stage "* ]] || { echo "test.sh: no stage $stage" >&2; usage; }
       done
       shift ;;
-    --long) long=ON ;;
+    --long) long=ON; long_option=(--long) ;;
     --fuzz) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/fuzz/run.sh" ;;
-    --package) [ $# -eq 1 ] || usage; exec "$OPTICAL_ROOT/packaging/package_test.sh" ;;
+    --package) stages=(package) ;;
     *) usage ;;
   esac
   shift
@@ -96,10 +101,27 @@ run_stage() {
       build_targets soft "" numtext_probe
       ctest --preset wasm -j2 ;;
     aarch64)
-      ensure_packages_for build aarch64 aarch64-tests
+      # Qt's arm64 libraries would upgrade this machine's own packages, so
+      # outside a root the stage runs in a fresh Debian 12 root that has
+      # arm64 as a second architecture (scripts/root-test).
+      if [ -z "${OPTICAL_IN_ROOT:-}" ]; then
+        "$OPTICAL_ROOT/scripts/root-test" bookworm amd64,arm64 aarch64 "${long_option[@]}"
+        return
+      fi
+      ensure_packages_for build gui aarch64 aarch64-tests aarch64-gui
       ensure_locale de_DE.UTF-8
       build_preset aarch64 -DOPTICAL_LONG_TESTS=$long
       ctest --preset aarch64 -j2 ;;
+    debian13)
+      # The default run, as a new user of Debian 13 has it: in a fresh
+      # trixie root, where ./test.sh installs its packages itself.
+      "$OPTICAL_ROOT/scripts/root-test" trixie amd64 release "${long_option[@]}" ;;
+    package)
+      # The Debian packages from the source package (amd64 here, arm64
+      # cross-built in a clean root from the .dsc alone), lintian, and each
+      # installed in fresh roots of Debian 12 and 13 (amd64) and Debian 12
+      # (arm64, emulated) where every launcher entry starts its window.
+      "$OPTICAL_ROOT/packaging/package_test.sh" ;;
     windows)
       # The Windows build under Wine, in a fresh prefix with a persistent
       # wineserver, on a private Xvfb with openbox; all of it ends with the

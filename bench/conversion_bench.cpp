@@ -48,7 +48,8 @@ bool OursTakesWhole(const std::string& text) {
 void AsAfterACalculation() {
   optics::EstablishArithmeticEnvironment();
   static volatile long double three = 3.0L;
-  const double third = optics::Double::Store(optics::Extended(1.0L) / optics::Extended(three));
+  // not const: the benchmark library deprecates DoNotOptimize of a const value
+  double third = optics::Double::Store(optics::Extended(1.0L) / optics::Extended(three));
   benchmark::DoNotOptimize(third);
 }
 
@@ -59,7 +60,7 @@ void Parse_StrToFloat_Store(benchmark::State& state) {
   std::size_t i = 0;
   AsAfterACalculation();
   for (auto _ : state) {
-    const double d = optics::Double::Store(optics::StrToFloat(texts[i], U'.'));
+    double d = optics::Double::Store(optics::StrToFloat(texts[i], U'.'));
     benchmark::DoNotOptimize(d);
     i = (i + 1) & (kInputs - 1);
   }
@@ -72,7 +73,7 @@ void Parse_strtold_cast(benchmark::State& state) {
   std::size_t i = 0;
   AsAfterACalculation();
   for (auto _ : state) {
-    const double d = static_cast<double>(std::strtold(texts[i].c_str(), nullptr));
+    double d = static_cast<double>(std::strtold(texts[i].c_str(), nullptr));
     benchmark::DoNotOptimize(d);
     i = (i + 1) & (kInputs - 1);
   }
@@ -151,7 +152,7 @@ void ParseLength_StrToFloat(benchmark::State& state) {
   text += "1.51633";
   AsAfterACalculation();
   for (auto _ : state) {
-    const double d = optics::Double::Store(optics::StrToFloat(text, U'.'));
+    double d = optics::Double::Store(optics::StrToFloat(text, U'.'));
     benchmark::DoNotOptimize(d);
   }
   state.SetComplexityN(state.range(0));

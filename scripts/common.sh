@@ -34,6 +34,11 @@ declare -A OPTICAL_PACKAGES=(
   [aarch64]="g++-aarch64-linux-gnu qemu-user"
   # and its tests: their libraries, of the arm64 architecture, and the locales
   [aarch64-tests]="libgtest-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64 locales"
+  # the Qt programs for aarch64: Qt's arm64 libraries (which upgrade this
+  # machine's own packages to their versions where it is behind its mirror,
+  # so the aarch64 stage installs them in a root: scripts/root-test), and
+  # Python for the test that holds its calc-drive against the Linux one
+  [aarch64-gui]="qt6-base-dev qt6-base-dev:arm64 libgl-dev:arm64 libgmock-dev:arm64 python3"
   # the Windows cross build (mingw-w64, posix threads) and Wine to run it;
   # GoogleTest's sources for its tests, NSIS for its installer
   [windows]="g++-mingw-w64-x86-64-posix wine wine64 googletest nsis"
@@ -55,9 +60,14 @@ declare -A OPTICAL_PACKAGES=(
   [sanitize]=""
   # libFuzzer
   [fuzz]="clang libclang-rt-14-dev"
-  # the Debian package, and its checks (lintian, a fresh Debian root)
-  [package]="dpkg-dev file"
-  [package-tests]="lintian debootstrap"
+  # the Debian packages (debian/, built by dpkg-buildpackage; the build
+  # dependencies come from debian/control), and their checks
+  [package]="dpkg-dev debhelper"
+  [package-tests]="lintian"
+  # fresh Debian roots (scripts/debian-root.sh), and the emulator that runs
+  # a root of another processor
+  [roots]="mmdebstrap arch-test"
+  [roots-foreign]="qemu-user-static"
   # the Windows installer and zip (cross build, NSIS), and their install
   # test under Wine on a private display
   [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip

@@ -33,7 +33,7 @@ void GlibcParse(benchmark::State& state) {
   const std::vector<std::string>& texts = TheInputs().texts;
   std::size_t i = 0;
   for (auto _ : state) {
-    const double d = static_cast<double>(std::strtold(texts[i].c_str(), nullptr));
+    double d = static_cast<double>(std::strtold(texts[i].c_str(), nullptr));
     benchmark::DoNotOptimize(d);
     i = (i + 1) & (kInputs - 1);
   }

@@ -53,7 +53,8 @@ const Operands& TheOperands() {
 void AsAfterACalculation() {
   EstablishArithmeticEnvironment();
   static volatile int three = 3;
-  const double third = Double::Store(Extended(1) / Extended(three));
+  // not const: the benchmark library deprecates DoNotOptimize of a const value
+  double third = Double::Store(Extended(1) / Extended(three));
   benchmark::DoNotOptimize(third);
 }
 

@@ -3,7 +3,9 @@
 # Installs the build into a temporary prefix with cmake --install and checks
 # what a desktop finds there: every launcher entry passes desktop-file-validate
 # without a remark, every AppStream file passes appstreamcli validate
-# (--no-net --pedantic), and each program has its binary, entry, metainfo
+# (--no-net --pedantic; the project has no homepage, so from AppStream 1.0 on,
+# whose validator warns of that, the missing homepage is noted as
+# information and nothing else is let through), and each program has its binary, entry, metainfo
 # naming that entry and this version, manual page and icon at every size.
 # Each id is ID_PREFIX.<program in lower case>.
 set -euo pipefail
@@ -17,6 +19,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# The validator's options: AppStream 1.0's knows url-homepage-missing; 0.16's
+# refuses an override of a tag it does not know.
+validate=(appstreamcli validate --no-net --pedantic)
+if [[ "$(appstreamcli --version)" =~ version:\ ([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -ge 1 ]; then
+  validate+=(--override=url-homepage-missing=info)
+fi
 
 # The PNG's width and height from its IHDR chunk.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
@@ -37,7 +46,7 @@ for program in "${programs[@]}"; do
     fail "no $id.desktop"
   fi
   if [ -f "$meta" ]; then
-    appstreamcli validate --no-net --pedantic "$meta" >&2 || fail "$id.metainfo.xml is not valid"
+    "${validate[@]}" "$meta" >&2 || fail "$id.metainfo.xml is not valid"
     grep -q "<id>$id</id>" "$meta" || fail "$id.metainfo.xml has another id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" \
       || fail "$id.metainfo.xml does not launch $id.desktop"

@@ -17,6 +17,9 @@ against the Linux tool on the same extended arithmetic:
     wasm      numtext               (build/wasm, under Node.js)
               against OPTICAL_EXTENDED=SOFT tools/<tool> (build/soft, the
               software back end)
+    aarch64   numtext, calc-drive   (build/aarch64, under qemu-aarch64;
+              calc-drive on the Qt windows, offscreen) against
+              OPTICAL_EXTENDED=SOFT tools/<tool>
     browser   calc-drive            (the pages of build/web in headless
               Chromium) against tools/<tool> (build/release, or the preset
               OPTICAL_TOOLS_PRESET names: build/browser in the browser
@@ -263,11 +266,13 @@ def scenarios():
 TARGET_TOOLS = {
     "windows": ("numtext", "calc-drive"),
     "wasm": ("numtext",),
+    "aarch64": ("numtext", "calc-drive"),
     "browser": ("calc-drive",),
 }
 LINUX_EXTENDED = {
     "windows": None,
     "wasm": "SOFT",
+    "aarch64": "SOFT",
     "browser": None,
 }
 
