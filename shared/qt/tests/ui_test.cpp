@@ -1,5 +1,7 @@
 // The window layer shared by the three programs: the click guard and its
 // report, the locale's separator, the icon, the font and the window rules.
+#include <cfenv>
+#include <cstdint>
 #include <ostream>
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -78,13 +80,17 @@ TEST_F(GuardTest, AnyOtherExceptionIsReportedNotPropagated) {
 TEST_F(GuardTest, TheEnvironmentIsEstablishedAgainAfterAFailure) {
   app_.RunClickHandler(
       [] {
+#if defined(__x86_64__) || defined(__i386__)
         const std::uint16_t odd = 0x0C7F;  // round toward zero
         __asm__ volatile("fldcw %0" : : "m"(odd));
+#endif
+        std::fesetround(FE_TOWARDZERO);  // the C library's too, all that other processors have
         throw EOverflow();
       },
       [] {});
   EXPECT_EQ(X87ControlWord(), kCalculationControlWord);
   EXPECT_EQ(X87StatusWord() & 0x3F, 0);
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
 TEST_F(GuardTest, AnExceptionFromAnyEventHandlerIsCaughtByTheApplication) {
