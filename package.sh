@@ -13,18 +13,27 @@
 # installs every program of programs.txt with its launcher entry. The build
 # dependencies are installed as debian/control names them.
 #   ./package.sh --windows -> build/packages/optical-calculators-<version>-x64-setup.exe
+#                             build/packages/optical-calculators-<version>-x64.msi
 #                             build/packages/optical-calculators-<version>-x64-portable.zip
-# the Windows installer and portable zip instead, from the windows preset's
-# cross build (packaging/windows/make_packages.sh).
+# the Windows installer, MSI and portable zip instead, from the windows
+# preset's cross build (packaging/windows/make_packages.sh).
+#   ./package.sh --release [--url-base URL]
+#                          -> build/dist/optical-calculators-<version>/
+# every file of a release at once, reproducible bit for bit, with SHA256SUMS
+# (packaging/release.sh); the commit checked out must be the work tree.
 # Prints the paths of what it made on stdout; the build's output goes to stderr.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-usage() { echo "usage: ./package.sh [--arch ARCH | --source | --windows]" >&2; exit 2; }
+usage() {
+  echo "usage: ./package.sh [--arch ARCH | --source | --windows | --release [--url-base URL]]" >&2
+  exit 2
+}
 
 case "${1:-}" in
   "") [ $# -eq 0 ] || usage; exec "$root/packaging/debian_build.sh" binary ;;
   --arch) [ $# -eq 2 ] || usage; exec "$root/packaging/debian_build.sh" binary "$2" ;;
   --source) [ $# -eq 1 ] || usage; exec "$root/packaging/debian_build.sh" source ;;
   --windows) [ $# -eq 1 ] || usage; exec "$root/packaging/windows/make_packages.sh" ;;
+  --release) shift; exec "$root/packaging/release.sh" "$@" ;;
   *) usage ;;
 esac

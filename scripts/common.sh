@@ -67,6 +67,8 @@ declare -A OPTICAL_PACKAGES=(
   # fresh Debian roots (scripts/debian-root.sh), and the emulator that runs
   # a root of another processor
   [roots]="mmdebstrap arch-test"
+  # what shows where two builds of a release differ
+  [reproducible]="diffoscope-minimal"
   [roots-foreign]="qemu-user-static"
   # the Windows installer and zip (cross build, NSIS), and their install
   # test under Wine on a private display
