@@ -3,10 +3,10 @@
 // button pressed, a failure with its box, a paste), report no violation,
 // while what the policy forbids (a script or style written into the page,
 // another origin's data or image) is refused and reported. That the
-// module needs no eval shows in the pages working without a violation: the
-// drivers' own scripts may eval whatever the page's policy says, so a
-// check's eval would prove nothing. The record is the page's own
-// (policy_watch.mjs), the same in every engine.
+// module needs no eval shows in the pages working without a violation: a
+// driver's own script may eval whatever the page's policy says in some
+// engines (Chromium's), so a check's eval would prove nothing there. The
+// record is the page's own (policy_watch.mjs), the same in every engine.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
