@@ -7,7 +7,7 @@
 // they may keep a file that long, as many hosts do. With `hold`, each
 // answer waits for hold(path) (a test's way to keep a file back, in any
 // browser). With `watchPolicy`, every page records what its policy refuses
-// (policy_watch.mjs).
+// (policy_watch.mjs). `headers` are added to every answer (a host's own).
 //   const server = await serveSite('build/web');  server.url -> "http://127.0.0.1:41234/"
 //   GET /Vandrel.html -> 200 text/html; GET /../etc/passwd -> 404; GET / -> index.html
 //   serveSite(folder, { hold: (path) => path === '/optical_calculators.wasm' ? released : null })
@@ -48,7 +48,7 @@ function fileFor(root, urlPath) {
 }
 
 export async function serveSite(folder, { gzip = false, cacheSeconds = 0, hold = () => null,
-                                          watchPolicy = false } = {}) {
+                                          watchPolicy = false, headers: extra = {} } = {}) {
   const root = resolve(folder);
   if (!(await stat(root).catch(() => null))?.isDirectory()) {
     throw new Error(`no site at ${root}: build it first (the wasm preset's site)`);
@@ -69,6 +69,7 @@ export async function serveSite(folder, { gzip = false, cacheSeconds = 0, hold =
       return;
     }
     const headers = {
+      ...extra,
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
       'cache-control': cacheSeconds > 0 ? `max-age=${cacheSeconds}` : 'no-cache',
     };

@@ -1,7 +1,8 @@
 // Every page keeps to the Content-Security-Policy it declares, and the
 // policy is in force: the index and each calculator, loaded and used (every
 // button pressed, a failure with its box, a paste), report no violation,
-// while what the policy forbids (a script or style written into the page,
+// also under the headers docs/packaging.md asks a host to add (and then
+// offline too), while what the policy forbids (a script or style written into the page,
 // another origin's data or image) is refused and reported. That the
 // module needs no eval shows in the pages working without a violation: a
 // driver's own script may eval whatever the page's policy says in some
@@ -10,9 +11,13 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { closePage, openCalculator } from '../lib/browser.mjs';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { closePage, openCalculator, waitForReady } from '../lib/browser.mjs';
 import { policyViolations } from '../lib/policy_watch.mjs';
-import { PROGRAMS, startSite } from '../lib/site_fixture.mjs';
+import { PROGRAMS, SITE, startSite } from '../lib/site_fixture.mjs';
+import { serveSite } from '../lib/site_server.mjs';
 import { click, clickAt, set } from '../lib/window_page.mjs';
 
 let site;
@@ -105,5 +110,43 @@ test('the policy is in force: what it forbids is refused and reported', async ()
     }
   } finally {
     await closePage(page);
+  }
+});
+
+// The headers docs/packaging.md asks a host to add: the pages' own policy
+// with frame-ancestors, which only a header can give, and the others.
+function hostHeaders() {
+  const page = readFileSync(join(SITE, `${PROGRAMS[0]}.html`), 'utf8');
+  const policy = page.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
+  return {
+    'content-security-policy': `${policy}; frame-ancestors 'none'`,
+    'x-content-type-options': 'nosniff',
+    'referrer-policy': 'no-referrer',
+    'x-frame-options': 'DENY',
+  };
+}
+
+test("with a host's headers the pages still start, compute and go offline, with no violation", async () => {
+  const server = await serveSite(SITE, { watchPolicy: true, headers: hostHeaders() });
+  let closed = false;
+  try {
+    const page = await openCalculator(site.browser, server.url, PROGRAMS[0]);
+    try {
+      const button = await page.evaluate(() => document.querySelector('#client [data-kind="button"]').id);
+      assert.equal(await click(page, button), null);
+      const registered = await page.waitFor(() => navigator.serviceWorker.getRegistration()
+        .then((r) => Boolean(r?.active)), null, { timeout: 10000 }).catch(() => false);
+      assert.deepEqual(await policyViolations(page), []);
+      assert.ok(registered, 'the service worker runs under the header');
+      await page.waitFor(() => navigator.serviceWorker.controller !== null);
+      await server.close();
+      closed = true;
+      await page.reload();
+      await waitForReady(page);
+    } finally {
+      await closePage(page);
+    }
+  } finally {
+    if (!closed) await server.close();
   }
 });
