@@ -2,17 +2,16 @@
 // policy is in force: the index and each calculator, loaded and used (every
 // button pressed, a failure with its box, a paste), report no violation,
 // also under the headers docs/packaging.md asks a host to add (and then
-// offline too), while what the policy forbids (a script or style written into the page,
-// another origin's data or image) is refused and reported. That the
-// module needs no eval shows in the pages working without a violation: a
-// driver's own script may eval whatever the page's policy says in some
-// engines (Chromium's), so a check's eval would prove nothing there. The
-// record is the page's own (policy_watch.mjs), the same in every engine.
+// offline too), while what the policy forbids (a script or style written
+// into the page, another origin's data or image) is refused and reported.
+// That the module needs no eval shows in the pages working without a
+// violation: a driver's own script may eval whatever the page's policy says
+// in some engines (Chromium's), so a check's eval would prove nothing there.
+// The record is the page's own (policy_watch.mjs), the same in every engine.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { after, before, test } from 'node:test';
 
 import { closePage, openCalculator, waitForReady } from '../lib/browser.mjs';
 import { policyViolations } from '../lib/policy_watch.mjs';
