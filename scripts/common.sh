@@ -24,8 +24,9 @@ declare -A OPTICAL_PACKAGES=(
   [gui]="qt6-base-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n"
   # the tests and benchmarks of a native build, and the locales the tests
   # switch to (ensure_locale); ccache lets the builds of the suite share
-  # their objects
-  [tests]="libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev locales ccache"
+  # their objects; a YAML reader for the check of the release manifests
+  [tests]="libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev locales ccache
+           python3-yaml"
   # the tests on a real display (Xvfb, a window manager, real input) and the
   # install checks
   [desktop-tests]="xvfb xauth x11-utils x11-xserver-utils openbox xdotool xclip x11-apps imagemagick

@@ -1,5 +1,6 @@
 # The static site in OPTICAL_WEB_SITE_DIR, written by the target web_site:
 #   index.html                the calculators to choose from (programs.txt)
+#                             (every page declares OPTICAL_WEB_POLICY, below)
 #   <Program>.html            one page per program, from site/calculator.html.in
 #   <Program>.form.json       its window, exported from the C++ description
 #   optical_calculators.mjs/.wasm   the module all pages share
@@ -55,6 +56,23 @@ add_custom_command(OUTPUT ${module_files}
   DEPENDS optical_calculators)
 list(APPEND site_files optical_calculators.mjs optical_calculators.wasm)
 list(APPEND outputs ${module_files})
+
+# The policy every page declares in its head (a static site sets no
+# headers): its own files only, scripts as files (no script or style
+# written into a page, no eval), the WebAssembly module compiled from
+# them, no plugins, no <base>, no form sending anywhere. What a page cannot
+# declare (frame-ancestors) the host adds: docs/packaging.md.
+string(JOIN "; " OPTICAL_WEB_POLICY
+  "default-src 'self'"
+  "script-src 'self' 'wasm-unsafe-eval'"
+  "style-src 'self'"
+  "img-src 'self'"
+  "connect-src 'self'"
+  "manifest-src 'self'"
+  "worker-src 'self'"
+  "object-src 'none'"
+  "base-uri 'none'"
+  "form-action 'none'")
 
 # One page and one description per program, and the index that leads to them.
 set(pages ${CMAKE_CURRENT_BINARY_DIR}/pages)

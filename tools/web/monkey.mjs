@@ -12,11 +12,13 @@
 // exception or an unhandled rejection, which the page is asked to report
 // every few events) and, afterwards, unless the page still computes: with
 // every edit field and memo given its start text again, each button must
-// write what it writes on a fresh page. A failing run prints its seed, a
-// replay command and the last events.
+// write what it writes on a fresh page; nor may the page's
+// Content-Security-Policy have refused anything it did (policy_watch.mjs).
+// A failing run prints its seed, a replay command and the last events.
 import { SITE, startSite } from './lib/site_fixture.mjs';
 import { closePage, openCalculator } from './lib/browser.mjs';
 import { engineName } from './lib/engines.mjs';
+import { policyViolations } from './lib/policy_watch.mjs';
 import { click, clickAt, read, set } from './lib/window_page.mjs';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -128,7 +130,7 @@ async function main() {
   console.log(`monkey: ${program}'s page in ${engineName()}, ${events} events, seed ${seed}`);
   const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
 
-  const site = await startSite();
+  const site = await startSite({ watchPolicy: true });
   const last = [];
   let errors = [];
   let failure = null;
@@ -156,9 +158,12 @@ async function main() {
       if (boxOpen) await clickAt(page, '#box-ok');
       const tried = await buttonEffects(page, form);
       errors = await errorsOf(page);
+      const refused = await policyViolations(page);
       if (errors.length > 0) failure = `the page failed: ${errors.join('; ')}`;
       else if (JSON.stringify(tried) !== JSON.stringify(expected)) {
         failure = `the page no longer computes as a fresh one:\n${JSON.stringify({ expected, tried }, null, 1)}`;
+      } else if (refused.length > 0) {
+        failure = `the page's policy refused what it did: ${JSON.stringify(refused)}`;
       }
     }
     await closePage(page);

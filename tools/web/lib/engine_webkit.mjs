@@ -88,6 +88,10 @@ class WebKitPage extends EnginePage {
     return result.value;
   }
 
+  // WebDriver's script: the text is the body of a function, so axe-core's
+  // own `window.axe = ...` is what makes it global.
+  async runScript(source) { await this.native.executeScript(source); }
+
   async press(name) {
     const { modifiers, key } = splitKey(name);
     let actions = this.native.actions();

@@ -13,6 +13,7 @@
 //                                                            elsewhere throws (no phone emulation)
 //   await page.goto(url);  await page.reload();
 //   await page.evaluate((id) => document.getElementById(id).value, 'Edit1')  -> '1.51633'
+//   await page.runScript(source)     a library's script (axe-core) run in the page as the driver's own
 //   await page.waitFor(() => document.title !== '', null, { timeout: 5000 })  -> its truthy value
 //   await page.press('Shift+Tab');  page.press('ControlOrMeta+A')   (playwright's key names)
 //   await page.type('1.5\n2');       keys; a line break is Enter
@@ -74,6 +75,10 @@ export class EnginePage {
   async goto(url) { await this.native.goto(url); }
   async reload() { await this.native.reload(); }
   evaluate(fn, arg = null) { return this.native.evaluate(fn, arg); }
+  // A script's text, run at the page's global scope as the driver's own
+  // script: the page's Content-Security-Policy, which allows no eval, does
+  // not stop it (a function that evals the text would be stopped in WebKit).
+  async runScript(source) { await this.native.evaluate(source); }
   close() { return this.context.close(); }
 
   // The system's clipboard, written as a page may write it (Firefox lets

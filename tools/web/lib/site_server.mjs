@@ -6,15 +6,19 @@
 // Browsers are told to ask again each time, or, with `cacheSeconds`, that
 // they may keep a file that long, as many hosts do. With `hold`, each
 // answer waits for hold(path) (a test's way to keep a file back, in any
-// browser).
+// browser). With `watchPolicy`, every page records what its policy refuses
+// (policy_watch.mjs). `headers` are added to every answer (a host's own).
 //   const server = await serveSite('build/web');  server.url -> "http://127.0.0.1:41234/"
 //   GET /Vandrel.html -> 200 text/html; GET /../etc/passwd -> 404; GET / -> index.html
 //   serveSite(folder, { hold: (path) => path === '/optical_calculators.wasm' ? released : null })
+//   serveSite(folder, { watchPolicy: true }) -> pages with policy_watch.mjs's record
 //   await server.close();
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
+
+import { WATCH_PATH, WATCH_SCRIPT, withWatch } from './policy_watch.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -43,21 +47,29 @@ function fileFor(root, urlPath) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-export async function serveSite(folder, { gzip = false, cacheSeconds = 0, hold = () => null } = {}) {
+export async function serveSite(folder, { gzip = false, cacheSeconds = 0, hold = () => null,
+                                          watchPolicy = false, headers: extra = {} } = {}) {
   const root = resolve(folder);
   if (!(await stat(root).catch(() => null))?.isDirectory()) {
     throw new Error(`no site at ${root}: build it first (the wasm preset's site)`);
   }
   const server = createServer(async (request, response) => {
     await hold(request.url.split('?')[0]);
-    const file = fileFor(root, request.url);
-    const body = file && (await readFile(file).catch(() => null));
+    let file, body;
+    if (watchPolicy && request.url.split('?')[0] === WATCH_PATH) {
+      [file, body] = [WATCH_PATH, Buffer.from(WATCH_SCRIPT)];
+    } else {
+      file = fileFor(root, request.url);
+      body = file && (await readFile(file).catch(() => null));
+      if (body && watchPolicy && extname(file) === '.html') body = Buffer.from(withWatch(String(body)));
+    }
     if (body === null || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(body === null ? 404 : 405, { 'content-type': 'text/plain' });
       response.end(body === null ? 'not found' : 'method not allowed');
       return;
     }
     const headers = {
+      ...extra,
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
       'cache-control': cacheSeconds > 0 ? `max-age=${cacheSeconds}` : 'no-cache',
     };

@@ -49,7 +49,7 @@ async function accessibleTexts(page, id, name) {
 
 // The violations, one line each: rule, impact, the elements.
 async function violations(page) {
-  await page.evaluate((source) => { (0, eval)(source); }, AXE);
+  await page.runScript(AXE);
   const found = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return found.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
