@@ -58,10 +58,11 @@ declare -A OPTICAL_PACKAGES=(
   # the Debian package, and its checks (lintian, a fresh Debian root)
   [package]="dpkg-dev file"
   [package-tests]="lintian debootstrap"
-  # the Windows installer and zip (cross build, NSIS), and their install
-  # test under Wine on a private display
-  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip
-                     wine wine64 xvfb xauth x11-utils openbox xdotool python3"
+  # the Windows installer, MSI and zip (cross build, NSIS, wixl, and Debian's
+  # Python with olefile to fix the MSI's summary), and their install test
+  # under Wine on a private display
+  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wixl python3-olefile
+                     zip unzip wine wine64 xvfb xauth x11-utils openbox xdotool python3"
 )
 
 as_root() {
