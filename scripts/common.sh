@@ -60,8 +60,8 @@ declare -A OPTICAL_PACKAGES=(
   [package-tests]="lintian debootstrap"
   # the Windows installer, MSI and zip (cross build, NSIS, wixl, and Debian's
   # Python with olefile to fix the MSI's summary), and their install test
-  # under Wine on a private display
-  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wixl python3-olefile
+  # under Wine on a private display (msitools' msiinfo reads the MSI)
+  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wixl msitools python3-olefile
                      zip unzip wine wine64 xvfb xauth x11-utils openbox xdotool python3"
 )
 
