@@ -2,8 +2,9 @@
 # The Windows packages as a person gets them, under Wine (the windows-installer
 # stage of ./test.sh --all; runs alone as packaging/windows/install_test.sh):
 #  1. ./package.sh --windows builds the installer, the MSI and the portable
-#     zip; the zip holds the programs and LICENSE.txt, the same files the
-#     installers put in.
+#     zip, and once more a few seconds later: the same bytes (no time of the
+#     build in them; docs/packaging.md has the proof across clones); the zip
+#     holds the programs and LICENSE.txt, the same files the installers put in.
 #  2. A fresh Wine prefix (scripts/wine-prefix.sh) on a private display
 #     (scripts/private-display) with openbox; a list of every file in it.
 #  3. setup.exe /S (for all users): the programs, LICENSE.txt and uninstall.exe in
@@ -49,6 +50,16 @@ mkdir -p "$work"
 
 failures=0
 source packaging/windows/install_test_lib.sh
+
+echo "== the packages made again: the same bytes"
+mkdir -p "$work/first"
+cp "${packages[@]}" "$work/first/"
+sleep 1  # a time of the build would differ now
+[ "$(./package.sh --windows)" = "$built" ] || fail "the second build named other files"
+for package in "${packages[@]}"; do
+  if cmp "$work/first/$(basename "$package")" "$package" >&2; then pass "$(basename "$package") again the same"
+  else fail "$(basename "$package") differs when made again"; fi
+done
 
 echo "== the zip: $(basename "$portable")"
 files=("${OPTICAL_PROGRAMS[@]/%/.exe}" LICENSE.txt)
