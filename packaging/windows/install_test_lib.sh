@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the variables install_test.sh sets
 # What the parts of the install test (install_test.sh) share, sourced by it:
 # counting failures, running Wine into its log, reading registry keys,
 # starting a program from a shortcut, and proving that an uninstall left

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the variables install_test.sh sets
 # Part of install_test.sh, sourced by it after the NSIS installs are gone:
 # the MSI as an administrator deploys it.
 #  - msiexec /i <msi> /qn: the programs and LICENSE.txt in
@@ -64,7 +64,8 @@ print(g[7::-1] + g[11:7:-1] + g[15:11:-1] + "".join(g[i + 1] + g[i] for i in ran
 read_key "HKLM\\Software\\Classes\\Installer\\Products\\$squashed" /reg:64 ||
   fail "no product key $squashed"
 product_icon="$(value ProductIcon)"
-product_icon_file="$drive_c/$(tr '\\' / <<<"${product_icon#C:\\}")"
+product_icon_file="$drive_c/${product_icon#C:\\}"
+product_icon_file="${product_icon_file//\\//}"
 if [ -n "$product_icon" ] && cmp -s "$product_icon_file" "$icon"; then pass "ProductIcon = $product_icon"
 else fail "ProductIcon '$product_icon' is not the programs' icon"; fi
 

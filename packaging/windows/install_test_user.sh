@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154  # the variables install_test.sh sets
 # Part of install_test.sh, sourced by it after the all-users install is gone:
 # the NSIS installer's install for the current user only, silently
 # (setup.exe /CurrentUser /S):
