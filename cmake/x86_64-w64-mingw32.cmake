@@ -14,15 +14,6 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# The same sources give the same programs, byte for byte, wherever and
-# whenever they are built: no link time in the PE header, and the source
-# folder (with the build folder under it) named "." in whatever the compiler
-# writes down of a path (__FILE__, debug information).
-get_filename_component(_optical_source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
-set(CMAKE_C_FLAGS_INIT "-ffile-prefix-map=${_optical_source_dir}=.")
-set(CMAKE_CXX_FLAGS_INIT "-ffile-prefix-map=${_optical_source_dir}=.")
-
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
 
 # Headers and libraries of the target only; programs of the build machine.
