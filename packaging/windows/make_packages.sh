@@ -11,7 +11,7 @@
 # whenever and by whomever they are built. Every time they hold is
 # SOURCE_DATE_EPOCH, from the environment or else the commit's time
 # (git log -1 --format=%ct); the build itself writes no time or path
-# (cmake/x86_64-w64-mingw32.cmake).
+# (optical_build_settings in cmake/OpticalTargets.cmake).
 # Prints the three paths on stdout; the build's output goes to stderr.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
