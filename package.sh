@@ -8,9 +8,11 @@
 # flags (dpkg-buildflags, with all hardening) given here; CPack's DEB
 # generator packs it. Prints the package's path on stdout.
 #   ./package.sh --windows -> build/packages/optical-calculators-<version>-x64-setup.exe
+#                             build/packages/optical-calculators-<version>-x64.msi
 #                             build/packages/optical-calculators-<version>-x64-portable.zip
-# the Windows installer and portable zip instead, from the windows preset's
-# cross build (packaging/windows/make_packages.sh); prints both paths.
+# the Windows installer, MSI and portable zip instead, from the windows
+# preset's cross build (packaging/windows/make_packages.sh), the same bytes
+# at every build of a commit; prints the three paths.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
