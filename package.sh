@@ -16,7 +16,8 @@
 #                             build/packages/optical-calculators-<version>-x64.msi
 #                             build/packages/optical-calculators-<version>-x64-portable.zip
 # the Windows installer, MSI and portable zip instead, from the windows
-# preset's cross build (packaging/windows/make_packages.sh).
+# preset's cross build (packaging/windows/make_packages.sh), the same bytes
+# at every build of a commit.
 #   ./package.sh --release [--url-base URL]
 #                          -> build/dist/optical-calculators-<version>/
 # every file of a release at once, reproducible bit for bit, with SHA256SUMS

@@ -33,6 +33,16 @@ foreach(compiler GNU Clang)
     "$<${is_it}:${OPTICAL_WARNINGS_${compiler}}>"
     "$<$<AND:${is_it},$<BOOL:${OPTICAL_WERROR}>>:-Werror>")
 endforeach()
+# The Windows programs are the same bytes wherever and whenever they are
+# built (reproducible packages, docs/packaging.md): no link time in the PE
+# header, and the source and build folders written as "." and "build" in
+# whatever the compiler keeps of a path (__FILE__, debug information). Set
+# here, not in the toolchain's *_INIT flags, so that a build folder
+# configured before them gets them too.
+set(is_windows "$<PLATFORM_ID:Windows>")
+target_compile_options(optical_build_settings INTERFACE
+  "$<${is_windows}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.;-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
+target_link_options(optical_build_settings INTERFACE "$<${is_windows}:LINKER:--no-insert-timestamp>")
 
 # optical_node_program: what a program of the WebAssembly build that runs
 # under Node.js links (the tests, numtext_probe; not a page's module): the

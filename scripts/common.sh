@@ -68,13 +68,14 @@ declare -A OPTICAL_PACKAGES=(
   # fresh Debian roots (scripts/debian-root.sh), and the emulator that runs
   # a root of another processor
   [roots]="mmdebstrap arch-test"
+  [roots-foreign]="qemu-user-static"
   # what shows where two builds of a release differ
   [reproducible]="diffoscope-minimal"
-  [roots-foreign]="qemu-user-static"
-  # the Windows installer and zip (cross build, NSIS), and their install
-  # test under Wine on a private display
-  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip
-                     wine wine64 xvfb xauth x11-utils openbox xdotool python3"
+  # the Windows installer, MSI and zip (cross build, NSIS, wixl, and Debian's
+  # Python with olefile to fix the MSI's summary), and their install test
+  # under Wine on a private display (msitools' msiinfo reads the MSI)
+  [windows-package]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wixl msitools python3-olefile
+                     zip unzip wine wine64 xvfb xauth x11-utils openbox xdotool python3"
 )
 
 as_root() {
