@@ -21,13 +21,14 @@
 #                        held against the Linux ones); the whole suite under
 #                        AddressSanitizer and UndefinedBehaviorSanitizer; the
 #                        Windows installer under Wine; the default run in a
-#                        fresh Debian 13 root; and the Debian packages (the
-#                        package stage, below)
+#                        fresh Debian 13 root; the Debian packages (the
+#                        package stage, below); and the whole release built
+#                        twice and compared byte for byte
 #   ./test.sh --stage NAME[,NAME...]
 #                        only the stages named (as --all names them:
 #                        release, debug-numeric, soft, soft-ld64, wasm,
 #                        browser, aarch64, windows, sanitize,
-#                        windows-installer, debian13, package)
+#                        windows-installer, debian13, package, reproducible)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
@@ -43,7 +44,7 @@ cd "$OPTICAL_ROOT"
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
 ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer
-            debian13 package)
+            debian13 package reproducible)
 
 usage() {
   echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
@@ -122,6 +123,9 @@ run_stage() {
       # installed in fresh roots of Debian 12 and 13 (amd64) and Debian 12
       # (arm64, emulated) where every launcher entry starts its window.
       "$OPTICAL_ROOT/packaging/package_test.sh" ;;
+    reproducible)
+      # ./package.sh --release twice, in two clones, compared byte for byte
+      "$OPTICAL_ROOT/packaging/reproducible_test.sh" ;;
     windows)
       # The Windows build under Wine, in a fresh prefix with a persistent
       # wineserver, on a private Xvfb with openbox; all of it ends with the

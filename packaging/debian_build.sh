@@ -72,7 +72,8 @@ build_native() {
 build_cross() {
   source "$OPTICAL_ROOT/scripts/debian-root.sh"
   local root="$OPTICAL_ROOT/build/roots/bookworm-$arch-package"
-  trap 'debian_root_leave "$root"' EXIT
+  # shellcheck disable=SC2064  # the root's path now: the local is gone at exit
+  trap "debian_root_leave '$root'" EXIT
   echo "== cross build for $arch in a clean Debian 12 root ($root)" >&2
   debian_root_make "$root" bookworm "$(dpkg --print-architecture),$arch" \
     "${OPTICAL_ROOT_BASE_PACKAGES[@]}"
