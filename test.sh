@@ -21,22 +21,26 @@
 #                        held against the Linux ones); the whole suite under
 #                        AddressSanitizer and UndefinedBehaviorSanitizer; the
 #                        Windows installer under Wine; the default run in a
-#                        fresh Debian 13 root; the Debian packages (the
-#                        package stage, below); and the whole release built
-#                        twice and compared byte for byte
+#                        fresh Debian 13 root; and the whole release built
+#                        twice and compared byte for byte, its Debian
+#                        packages installed in fresh roots (the package
+#                        stage, below)
 #   ./test.sh --stage NAME[,NAME...]
 #                        only the stages named (as --all names them:
 #                        release, debug-numeric, soft, soft-ld64, wasm,
 #                        browser, aarch64, windows, sanitize,
-#                        windows-installer, debian13, package, reproducible)
+#                        windows-installer, debian13, package)
 #   ./test.sh --long     also the long differential sweeps and a longer
 #                        monkey with new seeds (with --all: in every stage
 #                        that has them)
 #   ./test.sh --fuzz     a bounded libFuzzer run of the number parser instead
-#   ./test.sh --package  the Debian packages alone (the package stage): the
-#                        source package, amd64 and arm64 binaries built from
-#                        it, lintian, and each installed in fresh roots of
-#                        Debian 12 and 13 where every program's window starts
+#   ./test.sh --package  the package stage alone: the release of the commit
+#                        checked out built twice and compared; its Debian
+#                        packages (amd64 and arm64, from the source package)
+#                        through lintian and installed in fresh roots of
+#                        Debian 12 and 13 where every program's window
+#                        starts (packaging/package_test.sh alone does that
+#                        for packages built from the work tree)
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 cd "$OPTICAL_ROOT"
@@ -44,7 +48,7 @@ cd "$OPTICAL_ROOT"
 # The stages in the order --all runs them; the default run is the first. A
 # new stage is a name here and a case in run_stage.
 ALL_STAGES=(release debug-numeric soft soft-ld64 wasm browser aarch64 windows sanitize windows-installer
-            debian13 package reproducible)
+            debian13 package)
 
 usage() {
   echo "usage: ./test.sh [--all | --stage NAME[,NAME...]] [--long] | --fuzz | --package" >&2
@@ -118,13 +122,12 @@ run_stage() {
       # trixie root, where ./test.sh installs its packages itself.
       "$OPTICAL_ROOT/scripts/root-test" trixie amd64 release "${long_option[@]}" ;;
     package)
-      # The Debian packages from the source package (amd64 here, arm64
-      # cross-built in a clean root from the .dsc alone), lintian, and each
-      # installed in fresh roots of Debian 12 and 13 (amd64) and Debian 12
-      # (arm64, emulated) where every launcher entry starts its window.
-      "$OPTICAL_ROOT/packaging/package_test.sh" ;;
-    reproducible)
-      # ./package.sh --release twice, in two clones, compared byte for byte
+      # The whole release (./package.sh --release) built twice from the
+      # commit, in two clones, and compared byte for byte; then its Debian
+      # packages (amd64, and arm64 cross-built in a clean root from the .dsc
+      # alone) through lintian and each installed in fresh roots of Debian 12
+      # and 13 (amd64) and Debian 12 (arm64, emulated) where every launcher
+      # entry starts its window.
       "$OPTICAL_ROOT/packaging/reproducible_test.sh" ;;
     windows)
       # The Windows build under Wine, in a fresh prefix with a persistent

@@ -15,30 +15,41 @@
 #     the root, a window named like the entry appears, and its WM_CLASS is
 #     the entry's StartupWMClass. A screenshot of each window is kept in
 #     build/package-test/<release>-<arch>-<program>.png.
-#   packaging/package_test.sh [RELEASE:ARCH...]   only these installs
-#                                                 (default: all three)
+#   packaging/package_test.sh [--debs DIR] [RELEASE:ARCH...]
+#     --debs DIR      the packages of DIR (a release's folder) instead of
+#                     building them (step 1's lintian still runs)
+#     RELEASE:ARCH    only these installs (default: all three)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 source "$OPTICAL_ROOT/scripts/debian-root.sh"
 cd "$OPTICAL_ROOT"
 
+from=""
+if [ "${1:-}" = --debs ]; then
+  [ $# -ge 2 ] || { echo "usage: packaging/package_test.sh [--debs DIR] [RELEASE:ARCH...]" >&2; exit 2; }
+  from="$2"; shift 2
+fi
 installs=("$@")
 [ ${#installs[@]} -gt 0 ] || installs=(bookworm:amd64 trixie:amd64 bookworm:arm64)
 ensure_packages_for build package package-tests desktop-tests
 
+version="$(dpkg-parsechangelog -S Version)"
 own="$(dpkg --print-architecture)"
 declare -A debs=()
 for install in "${installs[@]}"; do
   arch="${install#*:}"
   [ -n "${debs[$arch]:-}" ] && continue
-  if [ "$arch" = "$own" ]; then built="$(./package.sh)"; else built="$(./package.sh --arch "$arch")"; fi
+  if [ -n "$from" ]; then built="$from/optical-calculators_${version}_$arch.deb"
+  elif [ "$arch" = "$own" ]; then built="$(./package.sh)"
+  else built="$(./package.sh --arch "$arch")"; fi
   debs[$arch]="$(echo "$built" | grep -v -- '-dbgsym_' | head -n 1)"
+  [ -f "${debs[$arch]}" ] || { echo "FAIL: no package for $arch (${debs[$arch]})" >&2; exit 1; }
 done
 
 echo "== lintian"
-version="$(dpkg-parsechangelog -S Version)"
-lintian --display-info --fail-on error,warning "build/packages/optical-calculators_$version.dsc" \
-  build/packages/optical-calculators*_"$version"_*.deb
+packages="${from:-build/packages}"
+lintian --display-info --fail-on error,warning "$packages/optical-calculators_$version.dsc" \
+  "${debs[@]}"
 echo "lintian: no error, no warning"
 
 shots="$OPTICAL_ROOT/build/package-test"

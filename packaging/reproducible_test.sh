@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ./test.sh --stage reproducible: a release built twice from the commit
-# checked out gives the same bytes, file for file.
+# ./test.sh --stage package (and --package): a release built twice from the
+# commit checked out gives the same bytes, file for file; then its Debian
+# packages are checked as people get them (packaging/package_test.sh --debs).
 #
 # Two clones of the commit at different paths (build/reproducible/first/
 # optical-calculators and build/reproducible/second-build/oc), each running
@@ -57,5 +58,7 @@ for f in $files; do
   fi
 done
 [ "$failures" -eq 0 ] || { echo "== $failures files of the release are not reproducible" >&2; exit 1; }
-[ -n "${OPTICAL_KEEP:-}" ] || rm -rf --one-file-system "$work"
 echo "== the release built twice is the same, file for file: $(echo "$files" | wc -l) files"
+
+"$OPTICAL_ROOT/packaging/package_test.sh" --debs "$a"
+[ -n "${OPTICAL_KEEP:-}" ] || rm -rf --one-file-system "$work"
