@@ -60,9 +60,9 @@ build_native() {
       "$dsc" >&2
   fi
   # through the compiler cache where there is one, as the test builds are
-  # (OPTICAL_NO_CCACHE=1: without, as the reproducibility check builds)
+  # (not with CCACHE_DISABLE set, as a release is built)
   local cache=()
-  if command -v ccache >/dev/null && [ -z "${OPTICAL_NO_CCACHE:-}" ]; then
+  if command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
     cache=(CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$tree" CCACHE_NOHASHDIR=1)
   fi
   (cd "$tree" && env "${cache[@]}" dpkg-buildpackage --build=binary --no-sign -j"$(nproc)" >&2)
