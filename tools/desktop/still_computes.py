@@ -15,7 +15,11 @@ with real input (xdotool): a click into each field, its text selected with
 the keys that select all there and deleted, its start text typed (ASCII)
 or pasted through the clipboard (any other text); once all are given, all
 are read back and the wrong ones given again; then a click on each button
-in turn. A failure box is told by its client area's
+in turn. Each step waits for a state, not for a time: after a click on a
+button the program must have worked the click off (its CPU time stands
+still) before a box is looked for, and a copy that gives nothing is made
+again once the program is idle, so that a loaded machine slows the proof
+down but does not change what it reads. A failure box is told by its client area's
 pixels (neither toolkit's message box copies its text on this desktop),
 taken with the pointer away from it, and is dismissed with Enter. A field
 or memo is read by selecting all in it and copying: the clipboard first
@@ -30,12 +34,15 @@ import time
 from desktop import client_origin, client_rect, find_windows, set_clipboard
 
 MARK = "\u2063no copy\u2063"
-# How long a box may take to come up after a click on a button before the
-# memos are read (a box that comes later is found when a memo copies nothing).
+# How long a box may take to be mapped once the program has worked off the
+# click on a button (a box that comes later is found when a memo copies
+# nothing).
 BOX_WAIT = 0.3
-# How long a copy may take to reach the clipboard; a memo that gives nothing
-# in that time is empty.
+# How long a copy may take to reach the clipboard, and how many times one
+# that gives nothing is made again, the program idle, before the field or
+# memo counts as empty.
 COPY_WAIT = 1.5
+COPY_TRIES = 3
 
 
 class ProofFailed(Exception):
@@ -62,6 +69,7 @@ class Hands:
         self.desk, self.runner, self.app, self.window = desk, runner, app, window
         self.layout, self.caption = layout, caption
         self.origin = client_origin(desk, window)
+        self.pid = None  # the window's process, once settle() asked for it
 
     def alive(self, step):
         if self.app.poll() is not None:
@@ -127,6 +135,7 @@ class Hands:
         """Whether the field or memo holds its start text (an empty one is
         read with a letter typed into it, then taken away)."""
         text = start_text(self.layout[name])
+        settle(self)  # the keys that gave it are worked off
         if text:
             return self.read(name) == text
         self.click(self.layout[name])
@@ -137,11 +146,20 @@ class Hands:
         return True
 
     def read(self, name):
-        """The field's or memo's text, or None when it copied nothing."""
-        self.set_clipboard(MARK)
-        self.click(self.layout[name])
-        self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "ctrl+c")
-        return wait_for(self.copied, COPY_WAIT)
+        """The field's or memo's text, or None when it copied nothing, also
+        when tried again with the program idle."""
+        for attempt in range(COPY_TRIES):
+            if attempt:
+                settle(self)
+                if self.box() is not None:
+                    return None  # a modal box takes the keys (memos() sees to it)
+            self.set_clipboard(MARK)
+            self.click(self.layout[name])
+            self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "ctrl+c")
+            text = wait_for(self.copied, COPY_WAIT)
+            if text is not None:
+                return text
+        return None
 
     def copied(self):
         text = self.clipboard()
@@ -162,6 +180,7 @@ class Hands:
     def press(self, name):
         """A click on the button: the box it brought up, and the memos."""
         self.click(self.layout[name])
+        settle(self)
         box = wait_for(self.box, BOX_WAIT)
         taken = self.take_box(box) if box else None
         texts = self.memos()
@@ -189,7 +208,9 @@ def settle(hands, seconds=60.0):
     """Waits until the program has worked off the input sent to it: its CPU
     time (the process that owns the window) stands still for half a second,
     a tick or two aside (a caret's blink)."""
-    pid = hands.desk.run("xdotool", "getwindowpid", str(hands.window)).stdout.strip()
+    if hands.pid is None:
+        hands.pid = hands.desk.run("xdotool", "getwindowpid", str(hands.window)).stdout.strip()
+    pid = hands.pid
     if not pid.isdigit():
         time.sleep(1.0)
         return
