@@ -2,6 +2,18 @@
 
 namespace optics::app {
 
+std::optional<WindowKey> WindowKeyOf(const KeyPress& press) {
+  switch (press.key) {
+    case PressedKey::Tab:
+      if (press.ctrl || press.alt || press.meta) return std::nullopt;
+      return press.shift ? WindowKey::ShiftTab : WindowKey::Tab;
+    case PressedKey::Enter: return WindowKey::Enter;
+    case PressedKey::Escape: return WindowKey::Escape;
+    case PressedKey::Other: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 KeyAction ActionFor(WindowKey key, std::optional<form::ControlKind> focused) {
   switch (key) {
     case WindowKey::Tab: return KeyAction::NextControl;

@@ -219,6 +219,36 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"EscapeDoesNothingAnywhere", "Memo1", WindowKey::Escape, true, {}}),
     testing::RowName());
 
+struct KeyPressRow {
+  const char* name;
+  KeyPress press;
+  std::optional<WindowKey> key;
+};
+
+void PrintTo(const KeyPressRow& row, std::ostream* os) { *os << row.name; }
+
+class KeyPresses : public ::testing::TestWithParam<KeyPressRow> {};
+
+TEST_P(KeyPresses, AreTheWindowsOnlyWhereTheRuleSays) {
+  EXPECT_EQ(WindowKeyOf(GetParam().press), GetParam().key);
+}
+
+// Every toolkit's key events reach the session through this one rule.
+INSTANTIATE_TEST_SUITE_P(
+    WindowKeyOf, KeyPresses,
+    ::testing::Values(
+        KeyPressRow{"PlainTab", {PressedKey::Tab}, WindowKey::Tab},
+        KeyPressRow{"ShiftTab", {PressedKey::Tab, true}, WindowKey::ShiftTab},
+        KeyPressRow{"CtrlTabIsTheControls", {PressedKey::Tab, false, true}, std::nullopt},
+        KeyPressRow{"CtrlShiftTabIsTheControls", {PressedKey::Tab, true, true}, std::nullopt},
+        KeyPressRow{"AltTabIsTheDesktops", {PressedKey::Tab, false, false, true}, std::nullopt},
+        KeyPressRow{"MetaTabIsTheDesktops", {PressedKey::Tab, false, false, false, true}, std::nullopt},
+        KeyPressRow{"ShiftEnterIsEnter", {PressedKey::Enter, true}, WindowKey::Enter},
+        KeyPressRow{"CtrlEnterIsEnter", {PressedKey::Enter, false, true}, WindowKey::Enter},
+        KeyPressRow{"AltEscapeIsEscape", {PressedKey::Escape, false, false, true}, WindowKey::Escape},
+        KeyPressRow{"AnyOtherKeyIsTheControls", {PressedKey::Other}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WindowKeyNames, AreTheDriversAndThePagesNames) {
   EXPECT_EQ(KeyNamed("Enter"), WindowKey::Enter);
   EXPECT_EQ(KeyNamed("Tab"), WindowKey::Tab);

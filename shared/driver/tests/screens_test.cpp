@@ -4,8 +4,9 @@
 // distance where it crosses an edge, is cut to the work area where it is
 // larger; a display at another resolution grows the whole window by one
 // factor. A front end that takes its scale from the display for the whole
-// process (Qt) skips the scaled screens here; they are checked on a real
-// display there.
+// process (Qt) refuses a screen of another scale (OpenWindow throws
+// std::invalid_argument, and the row is skipped): it runs each scaled
+// screen in a process of that scale of its own (shared/qt/tests).
 #include <ostream>
 #include <stdexcept>
 

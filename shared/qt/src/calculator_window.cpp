@@ -40,18 +40,24 @@ QRect ToQRect(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.heig
 
 form::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-// The window's own key of a key press, if it is one: Tab with neither Ctrl
-// nor Alt, Shift+Tab (Qt's Backtab), Enter on either key, Escape.
+// The window's own key of a key press, if it is one (app::WindowKeyOf's
+// rule); Qt reports Shift+Tab as Backtab.
 std::optional<app::WindowKey> WindowKeyOf(const QKeyEvent& key) {
-  const bool plain = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+  app::KeyPress press{app::PressedKey::Other};
   switch (key.key()) {
-    case Qt::Key_Tab: return plain ? std::optional(app::WindowKey::Tab) : std::nullopt;
-    case Qt::Key_Backtab: return plain ? std::optional(app::WindowKey::ShiftTab) : std::nullopt;
+    case Qt::Key_Tab: press.key = app::PressedKey::Tab; break;
+    case Qt::Key_Backtab: press.key = app::PressedKey::Tab; press.shift = true; break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return app::WindowKey::Enter;
-    case Qt::Key_Escape: return app::WindowKey::Escape;
+    case Qt::Key_Enter: press.key = app::PressedKey::Enter; break;
+    case Qt::Key_Escape: press.key = app::PressedKey::Escape; break;
     default: return std::nullopt;
   }
+  const Qt::KeyboardModifiers held = key.modifiers();
+  press.shift = press.shift || (held & Qt::ShiftModifier) != 0;
+  press.ctrl = (held & Qt::ControlModifier) != 0;
+  press.alt = (held & Qt::AltModifier) != 0;
+  press.meta = (held & Qt::MetaModifier) != 0;
+  return app::WindowKeyOf(press);
 }
 
 // The work area of the screen the window would appear on: the one that

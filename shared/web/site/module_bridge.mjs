@@ -17,7 +17,8 @@ export async function loadCalculator(page) {
     click: (button) => call('optical_click', null, ['string'], [button]),
     memoChanged: (memo) => call('optical_memo_changed', null, ['string'], [memo]),
     // current: the focused control's name, '' when none has the focus.
-    key: (focused, key) => call('optical_key', 'number', ['string', 'string'], [focused, key]) === 1,
+    key: (focused, key, modifiers) =>
+      call('optical_key', 'number', ['string', 'string', 'number'], [focused, key, modifiers]) === 1,
     // A paste whose longest line has that many UTF-16 units may come in;
     // false when the box that refuses it is up.
     acceptsPaste: (longest) => call('optical_accepts_paste', 'number', ['number'], [longest]) === 1,

@@ -15,10 +15,10 @@ export function handleWindowKeys(calculator, controls, box) {
   };
   document.addEventListener('keydown', (event) => {
     if (box.isOpen() || event.isComposing) return;
-    const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-    const key = event.key === 'Tab' ? (plain ? (event.shiftKey ? 'Shift+Tab' : 'Tab') : '')
-      : event.key === 'Enter' || event.key === 'Escape' ? event.key : '';
-    if (key && calculator.key(focusedName(), key)) event.preventDefault();
+    // which keys are the window's is the module's rule (app::WindowKeyOf)
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
+      (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    if (calculator.key(focusedName(), event.key, modifiers)) event.preventDefault();
   }, true);
 
   // The page around the window counts as the window's surroundings on a

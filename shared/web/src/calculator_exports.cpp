@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/on_screen.h"
 #include "app/window_keys.h"
@@ -107,16 +108,28 @@ void optical_memo_changed(const char* memo) {
   });
 }
 
-// A window key ("Enter", "Tab", "Shift+Tab", "Escape") pressed with the
-// focus on focused ("" when no control has it): 1 when the window handled
-// it (the page then prevents the browser's own handling), 0 when the key is
-// the control's own or no window key.
-//   Vandrel: ("Button1", "Tab") -> 1, Edit1 focused, its text selected
-//            ("Memo1", "Enter") -> 0 (the memo's line break)
-int optical_key(const char* focused, const char* key) {
+// A key pressed (a keydown's key, "Tab", "Enter", "Escape" or any other,
+// with the modifiers held: 1 Shift, 2 Ctrl, 4 Alt, 8 Meta) with the focus on
+// focused ("" when no control has it): 1 when it is a window key
+// (app::WindowKeyOf) and the window handled it (the page then prevents the
+// browser's own handling), 0 when the key is the control's own.
+//   Vandrel: ("Button1", "Tab", 0) -> 1, Edit1 focused, its text selected
+//            ("Button1", "Tab", 2) -> 0 (Ctrl+Tab)
+//            ("Memo1", "Enter", 0) -> 0 (the memo's line break)
+int optical_key(const char* focused, const char* key, int modifiers) {
   int handled = 0;
   Guarded([&] {
-    const auto window_key = optics::app::KeyNamed(key);
+    using optics::app::PressedKey;
+    const std::string_view name(key);
+    optics::app::KeyPress press{name == "Tab"      ? PressedKey::Tab
+                                : name == "Enter"  ? PressedKey::Enter
+                                : name == "Escape" ? PressedKey::Escape
+                                                   : PressedKey::Other};
+    press.shift = (modifiers & 1) != 0;
+    press.ctrl = (modifiers & 2) != 0;
+    press.alt = (modifiers & 4) != 0;
+    press.meta = (modifiers & 8) != 0;
+    const auto window_key = optics::app::WindowKeyOf(press);
     if (g_calculator && window_key) handled = g_calculator->session.PressKey(focused, *window_key) ? 1 : 0;
   });
   return handled;

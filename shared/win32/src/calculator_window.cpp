@@ -228,17 +228,19 @@ std::string CalculatorWindow::ControlText(const std::string& name) const {
 bool CalculatorWindow::TranslateKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
   if (msg.hwnd != window_ && GetParent(msg.hwnd) != window_) return false;
-  std::optional<app::WindowKey> key;
+  app::KeyPress press{app::PressedKey::Other};
   switch (msg.wParam) {
-    case VK_TAB:
-      if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-      key = GetKeyState(VK_SHIFT) < 0 ? app::WindowKey::ShiftTab : app::WindowKey::Tab;
-      break;
-    case VK_RETURN: key = app::WindowKey::Enter; break;
-    case VK_ESCAPE: key = app::WindowKey::Escape; break;
+    case VK_TAB: press.key = app::PressedKey::Tab; break;
+    case VK_RETURN: press.key = app::PressedKey::Enter; break;
+    case VK_ESCAPE: press.key = app::PressedKey::Escape; break;
     default: return false;
   }
-  return session_.PressKey(NameOf(GetFocus()), *key);
+  press.shift = GetKeyState(VK_SHIFT) < 0;
+  press.ctrl = GetKeyState(VK_CONTROL) < 0;
+  press.alt = GetKeyState(VK_MENU) < 0;
+  press.meta = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
+  const std::optional<app::WindowKey> key = app::WindowKeyOf(press);
+  return key && session_.PressKey(NameOf(GetFocus()), *key);
 }
 
 std::string CalculatorWindow::ReadEditText(const std::string& edit) const { return WindowText(Control(edit)); }
