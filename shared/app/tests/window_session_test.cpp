@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPressRow{"CtrlEnterIsEnter", {PressedKey::Enter, false, true}, WindowKey::Enter},
         KeyPressRow{"AltEscapeIsEscape", {PressedKey::Escape, false, false, true}, WindowKey::Escape},
         KeyPressRow{"AnyOtherKeyIsTheControls", {PressedKey::Other}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WindowKeyNames, AreTheDriversAndThePagesNames) {
   EXPECT_EQ(KeyNamed("Enter"), WindowKey::Enter);
