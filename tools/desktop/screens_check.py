@@ -8,7 +8,9 @@ desktop would show it:
   - a 1366x768 laptop at 100 %;
   - 1920x1200 at 150 % and 3840x2160 at 200 % (Xft.dpi 144 and 192, which
     Qt scales by; under Wine, LogPixels 144 and 192, by which the program
-    scales itself).
+    scales itself);
+  - 1920x1080 at 150 %, where a tall window is cut to the screen's 720
+    units and its frame, rounded to whole device pixels, must still fit.
 On each, the window with its frame lies inside the screen, and the window
 is in proportion: its size is that of the window at 100 % (on a 1280x1024
 screen, where it stands as designed) times the scale, within 1.5 % or four
@@ -35,6 +37,7 @@ SCREENS = [  # name, width, height, dpi
     ("designed", 1280, 1024, 96),
     ("laptop-1366x768", 1366, 768, 96),
     ("150-percent", 1920, 1200, 144),
+    ("150-percent-1080", 1920, 1080, 144),
     ("200-percent", 3840, 2160, 192),
 ]
 

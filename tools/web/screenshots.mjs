@@ -1,6 +1,8 @@
 // Screenshots of the site in headless Chromium: the index, each calculator
-// at its start, each after a press of its first button, and a failure box.
-//   node screenshots.mjs [folder]   -> folder/web-index.png, web-Vandrel.png, ...
+// at its start, each after a press of its first button, each on a phone
+// (its one column, the whole page), and a failure box.
+//   node screenshots.mjs [folder]   -> folder/web-index.png, web-Vandrel.png,
+//                                      web-Vandrel-phone.png, ...
 // (default folder: build/screenshots of this tree; OPTICAL_WEB_SITE: the site)
 import { mkdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -29,6 +31,10 @@ try {
     await click(page, 'Button1');
     await frame.screenshot({ path: join(folder, `web-${program}-computed.png`) });
     await closePage(page);
+
+    const phone = await openCalculator(site.browser, site.url, program, { phone: true });
+    await phone.native.screenshot({ path: join(folder, `web-${program}-phone.png`), fullPage: true });
+    await closePage(phone);
   }
 
   // The box as a person sees it: opened by a click the driver does not close.

@@ -41,12 +41,30 @@ TEST(CompactLayout, AHeadingNearerToNoFieldThanItsCaptionStaysARowOfItsOwn) {
 TEST(CompactLayout, ReadsRowsFromTheTopAndEachRowFromTheLeft) {
   EXPECT_EQ(Of({Control("Result", ControlKind::Memo, {56, 308, 383, 145}),
                 Control("Right", ControlKind::Edit, {432, 140, 109, 32}),
+                Control("nF", ControlKind::Label, {390, 146, 37, 24}),
                 Control("Middle", ControlKind::Edit, {256, 142, 111, 32}),
+                Control("nd", ControlKind::Label, {214, 146, 36, 24}),
                 Control("Left", ControlKind::Edit, {84, 140, 107, 32}),
+                Control("nC", ControlKind::Label, {42, 142, 40, 24}),
                 Control("Button", ControlKind::Button, {338, 232, 103, 43}),
                 Control("Note", ControlKind::RichEdit, {58, 190, 265, 100})}),
-            (std::vector<CompactItem>{{"", "Left"}, {"", "Middle"}, {"", "Right"},
+            (std::vector<CompactItem>{{"nC", "Left"}, {"nd", "Middle"}, {"nF", "Right"},
                                       {"", "Note"}, {"", "Button"}, {"", "Result"}}));
+}
+
+// Controls set apart by more space than stands between a field and its
+// neighbours are groups of their own, read one after the other: a group
+// beside a taller one follows it; a group below both comes last. Within a
+// group, rows from the top; the first column's rows do not take in the
+// second's beside them.
+TEST(CompactLayout, KeepsEachGroupTheWindowSetsApartTogether) {
+  EXPECT_EQ(Of({Control("A1", ControlKind::Edit, {32, 24, 121, 23}),
+                Control("B1", ControlKind::Edit, {408, 32, 121, 23}),
+                Control("A2", ControlKind::Edit, {32, 80, 121, 23}),
+                Control("B2", ControlKind::Edit, {408, 112, 121, 23}),
+                Control("A3", ControlKind::Edit, {32, 136, 121, 23}),
+                Control("Below", ControlKind::Memo, {32, 300, 500, 100})}),
+            (std::vector<CompactItem>{{"", "A1"}, {"", "A2"}, {"", "A3"}, {"", "B1"}, {"", "B2"}, {"", "Below"}}));
 }
 
 TEST(CompactLayout, ANoteIsNoFieldForALabel) {

@@ -294,7 +294,8 @@ bool CalculatorWindow::event(QEvent* event) {
 bool CalculatorWindow::FitOuterSize() {
   const form::Rect outer = PlacedOuter();
   const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const auto client = app::ClientSizeFor(outer, {m.left(), m.top(), m.right(), m.bottom()});
+  const auto client =
+      app::ClientSizeFor(outer, {m.left(), m.top(), m.right(), m.bottom()}, devicePixelRatio());
   if (!client) return false;
   resize(client->width, client->height);
   move(outer.left, outer.top);

@@ -19,6 +19,7 @@
 #include "numeric/bit_patterns.h"
 #include "form/program_list.h"
 #include "numeric/decimal.h"
+#include "web/json_text.h"
 #include "web/page_imports.h"
 #include "web/web_application.h"
 #include "web/web_view.h"
@@ -188,7 +189,7 @@ const char* optical_fields(void) {
     if (!g_calculator) return;
     for (const auto& [name, value] : g_calculator->session.Binding().fields) {
       if (json.size() > 1) json += ',';
-      json += "[\"" + name + "\",\"" + optics::DoubleHex(value->value()) + "\"]";
+      json += "[" + optics::web::JsonString(name) + "," + optics::web::JsonString(optics::DoubleHex(value->value())) + "]";
     }
   });
   return optics::web::Answer(json + "]");

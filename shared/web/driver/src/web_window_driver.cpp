@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/display_scale.h"
 #include "numeric/bit_patterns.h"
@@ -32,7 +33,7 @@ const Json& ControlIn(const Json& read, const std::string& name) {
 
 }  // namespace
 
-double DoubleFromHex(const std::string& hex) {
+double DoubleFromHexOrThrow(const std::string& hex) {
   const std::optional<double> value = optics::DoubleFromHex(hex);
   if (!value) throw std::runtime_error("'" + hex + "' is no 16 hex digits of a double");
   return *value;
@@ -107,16 +108,25 @@ std::vector<driver::ControlSnapshot> WebWindowDriver::Layout() const {
   });
 }
 
+// The texts as the page shows them; the fields' names and order from the
+// form's own binding, which the page's must match, their values from the
+// page.
 driver::StateSnapshot WebWindowDriver::State() const {
   const Json read = Read();
-  driver::StateSnapshot s;
-  for (const form::ControlDescription& c : form_->Description().controls) {
-    if (c.kind == form::ControlKind::Edit || c.kind == form::ControlKind::Memo) {
-      s.controls.emplace_back(c.name, ControlIn(read, c.name).at("text").get<std::string>());
-    }
+  driver::StateSnapshot s = driver::ControlsAndFields(
+      form_->Description(), form_->Bind(),
+      [&read](const std::string& name) { return ControlIn(read, name).at("text").get<std::string>(); });
+  const Json& shown = read.at("fields");
+  if (shown.size() != s.fields.size()) {
+    throw std::runtime_error("the page shows " + std::to_string(shown.size()) + " fields, the form has " +
+                             std::to_string(s.fields.size()));
   }
-  for (const Json& field : read.at("fields")) {
-    s.fields.emplace_back(field.at(0).get<std::string>(), DoubleFromHex(field.at(1).get<std::string>()));
+  for (std::size_t i = 0; i < s.fields.size(); ++i) {
+    const std::string name = shown.at(i).at(0).get<std::string>();
+    if (name != s.fields[i].first) {
+      throw std::runtime_error("the page shows the field " + name + " where the form has " + s.fields[i].first);
+    }
+    s.fields[i].second = DoubleFromHexOrThrow(shown.at(i).at(1).get<std::string>());
   }
   s.box = box_;
   s.focus = read.at("focus").get<std::string>();

@@ -44,11 +44,11 @@ TEST(WebDriver, AnUnknownProgramStartsNothing) {
 }
 
 TEST(WebDriver, FieldsComeFromTheirExactBits) {
-  EXPECT_EQ(DoubleFromHex("3ff8000000000000"), 1.5);
-  EXPECT_TRUE(std::signbit(DoubleFromHex("8000000000000000")));
-  EXPECT_EQ(DoubleFromHex("0000000000000001"), 4.9406564584124654e-324);
-  EXPECT_THROW(DoubleFromHex("3ff8"), std::runtime_error);
-  EXPECT_THROW(DoubleFromHex("3ff800000000000g"), std::runtime_error);
+  EXPECT_EQ(DoubleFromHexOrThrow("3ff8000000000000"), 1.5);
+  EXPECT_TRUE(std::signbit(DoubleFromHexOrThrow("8000000000000000")));
+  EXPECT_EQ(DoubleFromHexOrThrow("0000000000000001"), 4.9406564584124654e-324);
+  EXPECT_THROW(DoubleFromHexOrThrow("3ff8"), std::runtime_error);
+  EXPECT_THROW(DoubleFromHexOrThrow("3ff800000000000g"), std::runtime_error);
 }
 
 }  // namespace

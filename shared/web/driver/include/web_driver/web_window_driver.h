@@ -61,8 +61,10 @@ class WebWindowDriver : public driver::WindowDriver {
 driver::DriverFactory WebDriverFactory(const PageProcessOptions& options,
                                        const form::ProgramEntry* (*find_program)(std::string_view));
 
-// A field's value from the 16 hex digits of its bits.
+// A field's value from the 16 hex digits of its bits the page answered
+// (numeric/bit_patterns.h's DoubleFromHex), throwing where they are none:
+// the page's answer is the driver's failure, not an absent value.
 //   "3ff8000000000000" -> 1.5   "8000000000000000" -> -0.0   "xyz" -> throws std::runtime_error
-double DoubleFromHex(const std::string& hex);
+double DoubleFromHexOrThrow(const std::string& hex);
 
 }  // namespace optics::web
