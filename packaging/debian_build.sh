@@ -65,7 +65,12 @@ build_native() {
   if command -v ccache >/dev/null && [ -z "${CCACHE_DISABLE:-}" ]; then
     cache=(CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$tree" CCACHE_NOHASHDIR=1)
   fi
-  (cd "$tree" && env "${cache[@]}" dpkg-buildpackage --build=binary --no-sign -j"$(nproc)" >&2)
+  # nocheck in DEB_BUILD_OPTIONS: the nocheck profile too, so that the tests
+  # are neither run nor built
+  local profiles=()
+  [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && profiles=(--build-profiles=nocheck)
+  (cd "$tree" && env "${cache[@]}" dpkg-buildpackage --build=binary --no-sign -j"$(nproc)" \
+     "${profiles[@]}" >&2)
   collect "$work" "$arch"
 }
 

@@ -8,7 +8,10 @@
 # ./package.sh --release at its own time, with what reprotest varies made to
 # differ between them: the umask (022, 002), the time zone (UTC,
 # Asia/Tokyo), the locale (C.UTF-8, de_DE.UTF-8) and the user's name (not
-# the home, where emscripten keeps the libraries it compiled once). Neither uses a compiler cache (the release never does), so nothing
+# the home, where emscripten keeps the libraries it compiled once); the
+# first builds the Debian packages with their tests, as a release is made,
+# the second without (DEB_BUILD_OPTIONS=nocheck, which saves the stage
+# minutes and shows that the tests leave nothing in the packages). Neither uses a compiler cache (the release never does), so nothing
 # the first build compiled reaches the second. Then every file of the two
 # release folders must be the same; where one differs, diffoscope (Debian's
 # diffoscope-minimal) shows where, and the stage fails.
@@ -29,19 +32,20 @@ work="$OPTICAL_ROOT/build/reproducible"
 rm -rf --one-file-system "$work"
 first="$work/first/optical-calculators" second="$work/second-build/oc"
 
-# build CLONE UMASK TZ LOCALE USER: a clone of HEAD and its release, the
-# release's folder on stdout.
+# build CLONE UMASK TZ LOCALE USER DEB_BUILD_OPTIONS: a clone of HEAD and its
+# release, the release's folder on stdout.
 build() {
-  local clone="$1" mask="$2" zone="$3" locale="$4" user="$5" start=$SECONDS
+  local clone="$1" mask="$2" zone="$3" locale="$4" user="$5" options="$6" start=$SECONDS
   git clone --quiet --no-hardlinks "$OPTICAL_ROOT" "$clone" >&2
   git -C "$clone" checkout --quiet --detach "$(git rev-parse HEAD)"
-  echo "== release in $clone (umask $mask, TZ=$zone, LC_ALL=$locale, USER=$user)" >&2
+  echo "== release in $clone (umask $mask, TZ=$zone, LC_ALL=$locale, USER=$user${options:+, DEB_BUILD_OPTIONS=$options})" >&2
   (umask "$mask" && cd "$clone" &&
-   env TZ="$zone" LC_ALL="$locale" LANG="$locale" USER="$user" LOGNAME="$user" ./package.sh --release)
+   env TZ="$zone" LC_ALL="$locale" LANG="$locale" USER="$user" LOGNAME="$user" \
+     DEB_BUILD_OPTIONS="$options" ./package.sh --release)
   echo "== built in $((SECONDS - start)) s" >&2
 }
-a="$(build "$first" 022 UTC C.UTF-8 builder)"
-b="$(build "$second" 002 Asia/Tokyo de_DE.UTF-8 someone-else)"
+a="$(build "$first" 022 UTC C.UTF-8 builder "")"
+b="$(build "$second" 002 Asia/Tokyo de_DE.UTF-8 someone-else nocheck)"
 
 failures=0
 files="$( (cd "$a" && find . -type f; cd "$b" && find . -type f) | LC_ALL=C sort -u)"
