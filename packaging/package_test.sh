@@ -60,11 +60,12 @@ trap 'private_display_stop; debian_root_leave "$root"' EXIT
 trap 'exit 130' INT TERM
 private_display_start --screen 1280x1024x24 --openbox || exit 1
 
-# window_named NAME: the id of the first window named NAME with a WM_CLASS.
+# window_named NAME: the id of the first window named NAME that has a
+# WM_CLASS (a program's own window, not the window manager's frame).
 window_named() {
   local w
   for w in $(xdotool search --name "^$1\$" 2>/dev/null || true); do
-    if xprop -id "$w" WM_CLASS >/dev/null 2>&1; then echo "$w"; return 0; fi
+    if xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '= "'; then echo "$w"; return 0; fi
   done
   return 1
 }

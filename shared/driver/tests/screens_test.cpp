@@ -46,16 +46,20 @@ TEST_P(EveryWindowOnAScreen, LiesWithinTheWorkAreaAndScalesAsAWhole) {
   const form::Rect placed = window->WindowRect();
   const form::Rect expected = app::OnScreen(app::OuterAtScale(d.outer, screen.ppi), area);
   // At a fractional scale a toolkit that places the window in its own
-  // device-independent pixels (a page's CSS pixels) may round the other way.
-  const int slack = screen.ppi % app::kDesignedPixelsPerInch == 0 ? 0 : 1;
+  // device-independent pixels (a page's CSS pixels) may round the other way,
+  // and one that reports the frame in those units, rounded (Qt), sizes the
+  // client for the widest frame they could stand for (app::ClientSizeFor):
+  // the window may end two device pixels short, never beyond.
+  const int slack = screen.ppi % app::kDesignedPixelsPerInch == 0 ? 0 : 2;
   EXPECT_NEAR(placed.left, expected.left, slack);
   EXPECT_NEAR(placed.top, expected.top, slack);
   EXPECT_NEAR(placed.width, expected.width, slack);
   EXPECT_NEAR(placed.height, expected.height, slack);
-  EXPECT_GE(placed.left + slack, area.left);
-  EXPECT_GE(placed.top + slack, area.top);
-  EXPECT_LE(placed.left + placed.width, area.left + area.width + slack);
-  EXPECT_LE(placed.top + placed.height, area.top + area.height + slack);
+  const int rounding = slack == 0 ? 0 : 1;  // the other way, at the edges
+  EXPECT_GE(placed.left + rounding, area.left);
+  EXPECT_GE(placed.top + rounding, area.top);
+  EXPECT_LE(placed.left + placed.width, area.left + area.width + rounding);
+  EXPECT_LE(placed.top + placed.height, area.top + area.height + rounding);
 
   const form::FormDescription scaled = app::AtScale(d, screen.ppi);
   const std::vector<ControlSnapshot> layout = window->Layout();
