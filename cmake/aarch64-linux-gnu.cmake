@@ -11,7 +11,18 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# The programs run with a loader of the same build as the libc.so.6 they
+# load: the arm64 libc6 package's, which the arm64 test libraries bring
+# (/lib/aarch64-linux-gnu), or else the cross compiler's root. The loader of
+# the cross compiler's root is another build of the same release: with the
+# multiarch libc, whose private interfaces it does not share, the first
+# thread a program starts (Qt's painting starts some) never runs.
+# scripts/common.sh's aarch64_loader_root chooses alike.
+if(EXISTS /lib/ld-linux-aarch64.so.1)
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+endif()
 
 # Headers and libraries of the target only (the multiarch directories and
 # the cross compiler's own root); programs of the build machine.

@@ -114,6 +114,15 @@ ensure_architecture() {
   as_root dpkg --add-architecture "$arch"
 }
 
+# aarch64_loader_root: the root qemu-aarch64 takes an arm64 program's loader
+# from (its -L). The loader must be of the same build as the libc.so.6 it
+# loads, or the program hangs in its first thread: the arm64 libc6 package's
+# (/) where it is installed, as the arm64 test libraries bring it, or else
+# the cross compiler's own root, whose libraries then all come from there.
+aarch64_loader_root() {
+  if [ -e /lib/ld-linux-aarch64.so.1 ]; then echo /; else echo /usr/aarch64-linux-gnu; fi
+}
+
 # build_site: the web site in build/web (the wasm preset's web_site).
 build_site() {
   ensure_packages_for build wasm
