@@ -63,7 +63,8 @@ take $("$OPTICAL_ROOT/packaging/windows/make_packages.sh")
 echo "== the web site" >&2
 take "$("$OPTICAL_ROOT/packaging/web/make_site_archive.sh")"
 
-# The checksums, in the C locale's order of the names.
+# The checksums, in the C locale's order of the names (none has a space).
+# shellcheck disable=SC2046
 (cd "$dist" && LC_ALL=C sha256sum -- $(LC_ALL=C ls) > SHA256SUMS)
 if [ -n "$url_base" ]; then
   python3 "$OPTICAL_ROOT/packaging/release/manifests.py" "$dist" --url-base "$url_base" \

@@ -11,8 +11,9 @@
 # the home, where emscripten keeps the libraries it compiled once); the
 # first builds the Debian packages with their tests, as a release is made,
 # the second without (DEB_BUILD_OPTIONS=nocheck, which saves the stage
-# minutes and shows that the tests leave nothing in the packages). Neither uses a compiler cache (the release never does), so nothing
-# the first build compiled reaches the second. Then every file of the two
+# minutes and shows that the tests leave nothing in the packages). Neither
+# uses a compiler cache (the release never does), so nothing the first
+# build compiled reaches the second. Then every file of the two
 # release folders must be the same; where one differs, diffoscope (Debian's
 # diffoscope-minimal) shows where, and the stage fails.
 #   packaging/reproducible_test.sh          that
