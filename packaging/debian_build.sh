@@ -35,6 +35,9 @@ make_source() {
   mkdir -p "$tree" "$out"
   git ls-files -z --cached --others --exclude-standard |
     tar --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$tree" -xf -
+  # modes as git keeps them, whatever the umask: dpkg-source normalises the
+  # files' modes in the tarball but not the folders'
+  chmod -R u=rwX,go=rX "$tree"
   rm -f "$out/${name}_$version.dsc" "$out/${name}_$version.tar.xz"
   (cd "$work" && dpkg-source --build "$name-$version" >&2)
   mv "$work/${name}_$version.dsc" "$work/${name}_$version.tar.xz" "$out/"
