@@ -33,8 +33,7 @@ make_source() {
   local tree="$work/$name-$version"
   rm -rf "$work"
   mkdir -p "$tree" "$out"
-  git ls-files -z --cached --others --exclude-standard |
-    tar --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$tree" -xf -
+  copy_work_tree "$tree"
   # modes as git keeps them, whatever the umask: dpkg-source normalises the
   # files' modes in the tarball but not the folders'
   chmod -R u=rwX,go=rX "$tree"

@@ -147,6 +147,14 @@ ensure_web_tools() {
   fi
 }
 
+# copy_work_tree DEST: the work tree as it is (the files git tracks or does
+# not ignore, uncommitted changes included; not build/) copied into DEST,
+# which must exist; a tracked file deleted in the work tree is left out.
+copy_work_tree() {
+  (cd "$OPTICAL_ROOT" && git ls-files -z --cached --others --exclude-standard |
+     tar --null --ignore-failed-read -T - -cf - 2>/dev/null) | tar -C "$1" -xf -
+}
+
 # ensure_locale NAME: generates a locale the tests switch to, when it is missing.
 ensure_locale() {
   local name="$1"  # e.g. de_DE.UTF-8
