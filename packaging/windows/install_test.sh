@@ -87,12 +87,7 @@ folder="$drive_c/Program Files/Optical Calculators"
 menu_win='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Optical Calculators'
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Optical Calculators"
 
-installed="$(contents "$folder")"
-[ "$installed" = "$(listed "${files[@]}" uninstall.exe)" ] ||
-  fail "$folder_win holds [$(in_one_line <<<"$installed")]"
-for f in "${files[@]}"; do
-  cmp -s "$folder/$f" "$stage/$f" || fail "the installed $f is not the staged one"
-done
+holds_the_staged_files "$folder" "$folder_win" installed
 for program in "${OPTICAL_PROGRAMS[@]}"; do
   bash packaging/windows/check_resources.sh "$folder/$program.exe" "$program" "$version" \
     "$icon" || fail "$program.exe's resources"

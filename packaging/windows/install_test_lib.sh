@@ -15,6 +15,18 @@ listed() { printf '%s\n' "$@" | LC_ALL=C sort; }
 in_one_line() { tr '\n' ' ' | sed 's/ $//'; }
 contents() { find "$1" -mindepth 1 -printf '%P\n' 2>/dev/null | LC_ALL=C sort; }
 
+# holds_the_staged_files FOLDER FOLDER_WIN WHAT: FOLDER holds the staged files
+# and uninstall.exe, nothing else, each the staged one ("the WHAT f").
+holds_the_staged_files() {
+  local folder="$1" folder_win="$2" what="$3" installed f
+  installed="$(contents "$folder")"
+  [ "$installed" = "$(listed "${files[@]}" uninstall.exe)" ] ||
+    fail "$folder_win holds [$(in_one_line <<<"$installed")]"
+  for f in "${files[@]}"; do
+    cmp -s "$folder/$f" "$stage/$f" || fail "the $what $f is not the staged one"
+  done
+}
+
 # read_key KEY [reg options]: the key's values into $work/key.txt, one
 # "    NAME    REG_TYPE    DATA" a line; fails when there is no such key.
 read_key() {

@@ -30,12 +30,7 @@ fi
 start=$SECONDS
 win "$setup" /CurrentUser /S || fail "the per-user install exited with $?"
 echo "installed in $((SECONDS - start)) s"
-installed="$(contents "$user_folder")"
-[ "$installed" = "$(listed "${files[@]}" uninstall.exe)" ] ||
-  fail "$user_folder_win holds [$(in_one_line <<<"$installed")]"
-for f in "${files[@]}"; do
-  cmp -s "$user_folder/$f" "$stage/$f" || fail "the per-user $f is not the staged one"
-done
+holds_the_staged_files "$user_folder" "$user_folder_win" per-user
 [ ! -e "$folder" ] || fail "the per-user install wrote into $folder_win"
 shortcuts="$(contents "$user_menu")"
 [ "$shortcuts" = "$(listed "${OPTICAL_PROGRAMS[@]/%/.lnk}")" ] ||
