@@ -16,11 +16,11 @@ the window manager's ping (under Wine too: the window's thread answers it, so
 a program that hangs does not), the program printed nothing of an exception
 that reached the event loop or of a crash, and the window still computes:
 with the boxes left open closed and every edit field and memo given its
-start text again (calc-drive's layout of the window, from CALC_DRIVE), each
-button gives the memos and the failure box, or none, that the same steps
-give on a fresh instance of the program, started on the same display once
-the first has ended (still_computes.py). A failing run prints its seed and
-the last events, so that
+start text again, each button gives the memos and the failure box, or
+none, of the end state that CALC_DRIVE's window gives for the same steps
+(tools/end_state.py, which the page monkey holds its pages against too;
+still_computes.py). A failing run prints its seed and the last events, so
+that
   monkey.py PROGRAM CAPTION CALC_DRIVE [--wine PREFIX] --events N --seed S
 replays it: the same events, sent without waiting for the program, which
 may meet them in other states. The clipboard starts empty, as after a fresh
@@ -40,9 +40,10 @@ import sys
 import tempfile
 import time
 
-from desktop import Desktop, active, answers_ping, find_window, shown
+from desktop import Desktop, answers_ping, find_window, shown
 from programs import programs_on, stop
-from still_computes import ProofFailed, button_effects, wait_for
+from still_computes import ProofFailed, button_effects
+from end_state import differences, end_state
 
 KEYS = ["Tab", "shift+Tab", "Return", "Escape", "space", "Left", "Right", "Up", "Down",
         "Home", "End", "Prior", "Next", "BackSpace", "Delete",
@@ -83,18 +84,7 @@ def command(window, event):
 BATCH = 10
 
 
-def fresh_effects(desk, runner, app, layout, caption):
-    """The buttons' effects on a fresh instance, once its window is up and
-    active (input that comes before the activation may go astray)."""
-    window = find_window(desk, caption, app)
-    if window is None:
-        raise ProofFailed("the fresh instance's window did not appear")
-    if not wait_for(lambda: active(desk, window), 10.0):
-        raise ProofFailed("the window manager did not activate the fresh instance's window")
-    return button_effects(desk, runner, app, window, layout, caption)
-
-
-def main():
+def options():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("program")
     parser.add_argument("caption")
@@ -103,88 +93,109 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--artifacts", default=None)
     parser.add_argument("--wine", metavar="PREFIX", default=None)
-    args = parser.parse_args()
-    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
-    rng = random.Random(seed)
-    print(f"monkey: {args.caption}, {args.events} events, seed {seed}", flush=True)
+    return parser.parse_args()
 
+
+def window_size(desk, window):
+    geometry = desk.xdo("getwindowgeometry", "--shell", str(window)).stdout
+    size = dict(line.split("=") for line in geometry.split())
+    return int(size["WIDTH"]), int(size["HEIGHT"])
+
+
+def send_events(desk, app, window, count, rng, last):
+    """Sends count random events in batches, each remembered in last; the
+    failure when the program ended on the way, else None."""
+    width, height = window_size(desk, window)
+    for start in range(0, count, BATCH):
+        words = []
+        for i in range(start, min(start + BATCH, count)):
+            event = random_event(rng, width, height)
+            last.append((i, event))
+            words += command(window, event)
+            if event[0] == "type":  # typing takes the rest of a call's words
+                desk.xdo(*words)
+                words = []
+        if words:
+            desk.xdo(*words)
+        if app.poll() is not None:
+            return f"the program ended (exit status {app.returncode}) within events {start} to {i}"
+    return None
+
+
+def still_there(desk, app, window):
+    """The failure when the program or its window did not live through the
+    events, else None."""
+    for _ in range(3):
+        desk.xdo("key", "Escape")  # closes a context menu left open
+    time.sleep(0.3)
+    if app.poll() is not None:
+        return f"the program ended (exit status {app.returncode})"
+    if not shown(desk, window):
+        return "the window is gone from the screen"
+    if not answers_ping(desk, window):
+        return "the window does not answer the window manager's ping"
+    if not desk.window_manager_works(timeout=30):
+        return "the window manager stopped taking on windows (the desktop's fault)"
+    return None
+
+
+def still_computes(desk, runner, app, window, layout, end, args):
+    """The failure when the window's buttons no longer give the end state,
+    else None; the screenshot in --artifacts shows the window at the end."""
+    started = time.monotonic()
+    try:
+        tried = button_effects(desk, runner, app, window, layout, args.caption, end["given"])
+    finally:
+        if args.artifacts and app.poll() is None:
+            os.makedirs(args.artifacts, exist_ok=True)
+            desk.screenshot(os.path.join(args.artifacts, f"{args.caption}-monkey.png"))
+    print(f"monkey: the proof took {time.monotonic() - started:.1f} s", flush=True)
+    # (a box is told by its pixels here: held to there being one or none)
+    differ = differences(end["presses"], tried, box_text=False)
+    if differ["expected"] or differ["tried"]:
+        return ("the window no longer computes as a fresh one:\n"
+                + json.dumps(differ, ensure_ascii=False, indent=1))
+    return None
+
+
+def run(args, rng, output, last):
+    """Starts the program, sends the events and proves that it still
+    computes; the failure, or None. The program's output goes to output."""
     desk = Desktop()
-    output = tempfile.TemporaryFile(mode="w+")
     runner = app = None
-    last = collections.deque(maxlen=25)
-    failure = None
     try:
         desk.give_keys(sorted({c for text in TEXTS for c in text if not c.isascii()}))
         runner = programs_on(desk, args.wine)
         layout = runner.layout(args.calc_drive, args.caption)["layout"]
+        end = end_state(lambda request: runner.drive(args.calc_drive, request), args.caption,
+                        layout)
         app = runner.start(args.program, output)
         window = find_window(desk, args.caption, app)
         if window is None:
-            failure = "the window did not appear"
-        else:
-            geometry = desk.xdo("getwindowgeometry", "--shell", str(window)).stdout
-            size = dict(line.split("=") for line in geometry.split())
-            width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-            for start in range(0, args.events, BATCH):
-                words = []
-                for i in range(start, min(start + BATCH, args.events)):
-                    event = random_event(rng, width, height)
-                    last.append((i, event))
-                    words += command(window, event)
-                    if event[0] == "type":  # typing takes the rest of a call's words
-                        desk.xdo(*words)
-                        words = []
-                if words:
-                    desk.xdo(*words)
-                if app.poll() is not None:
-                    failure = (f"the program ended (exit status {app.returncode}) "
-                               f"within events {start} to {i}")
-                    break
-            if failure is None:
-                for _ in range(3):
-                    desk.xdo("key", "Escape")  # closes a context menu left open
-                time.sleep(0.3)
-                if app.poll() is not None:
-                    failure = f"the program ended (exit status {app.returncode})"
-                elif not shown(desk, window):
-                    failure = "the window is gone from the screen"
-                elif not answers_ping(desk, window):
-                    failure = "the window does not answer the window manager's ping"
-            if failure is None and not desk.window_manager_works(timeout=30):
-                failure = "the window manager stopped taking on windows (the desktop's fault)"
-            if failure is None:
-                started = time.monotonic()
-                try:
-                    tried = button_effects(desk, runner, app, window, layout, args.caption)
-                finally:
-                    if args.artifacts and app.poll() is None:
-                        os.makedirs(args.artifacts, exist_ok=True)
-                        desk.screenshot(os.path.join(args.artifacts,
-                                                     f"{args.caption}-monkey.png"))
-                stop(app)
-                app = runner.start(args.program, output)
-                expected = fresh_effects(desk, runner, app, layout, args.caption)
-                if tried != expected:
-                    failure = ("the window no longer computes as a fresh one:\n"
-                               + json.dumps({"expected": expected, "tried": tried},
-                                            ensure_ascii=False, indent=1))
-                print(f"monkey: the proof took {time.monotonic() - started:.1f} s", flush=True)
+            return runner, "the window did not appear"
+        failure = (send_events(desk, app, window, args.events, rng, last)
+                   or still_there(desk, app, window)
+                   or still_computes(desk, runner, app, window, layout, end, args))
+        return runner, failure
     except ProofFailed as e:
-        failure = f"the proof that the window still computes failed: {e}"
+        return runner, f"the proof that the window still computes failed: {e}"
     finally:
         stop(app)
         if runner is not None:
             runner.close()
         desk.close()
-    output.seek(0)
-    printed = output.read()
-    if failure is None:
-        for mark in FATAL_OUTPUT + list(runner.fatal_output):
-            if mark in printed:
-                failure = f"the program printed {mark!r}"
-    if failure is None:
-        print(f"monkey: {args.caption} lived through {args.events} events and still computes")
-        return 0
+
+
+def fatal_printed(printed, runner):
+    """The failure when the program printed a mark of an escaped exception
+    or a crash, else None."""
+    for mark in FATAL_OUTPUT + list(runner.fatal_output):
+        if mark in printed:
+            return f"the program printed {mark!r}"
+    return None
+
+
+def report_failure(failure, args, seed, runner, last, printed):
     print(f"monkey: FAILED: {failure}", file=sys.stderr)
     replay = " ".join([sys.argv[0], args.program, args.caption, args.calc_drive]
                       + runner.replay_options())
@@ -194,6 +205,22 @@ def main():
         print(f"  {i}: {event}", file=sys.stderr)
     if printed.strip():
         print("monkey: the program printed:\n" + printed[-4000:], file=sys.stderr)
+
+
+def main():
+    args = options()
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2**32)
+    print(f"monkey: {args.caption}, {args.events} events, seed {seed}", flush=True)
+    output = tempfile.TemporaryFile(mode="w+")
+    last = collections.deque(maxlen=25)
+    runner, failure = run(args, random.Random(seed), output, last)
+    output.seek(0)
+    printed = output.read()
+    failure = failure or fatal_printed(printed, runner)
+    if failure is None:
+        print(f"monkey: {args.caption} lived through {args.events} events and still computes")
+        return 0
+    report_failure(failure, args, seed, runner, last, printed)
     return 1
 
 

@@ -3,10 +3,14 @@ window: a Linux program runs as it is and calc-drive reports its design;
 a Windows program runs under Wine (wine.py).
 """
 
-import json
+import os
 import subprocess
+import sys
 
 from desktop import outer_rect
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from end_state import run_calc_drive  # noqa: E402 (tools/, beside this folder)
 
 
 class Native:
@@ -22,12 +26,13 @@ class Native:
     def __init__(self, desk):
         self.desk = desk
 
+    def drive(self, calc_drive, request):
+        """calc-drive's answer to one request, its windows offscreen."""
+        return run_calc_drive(calc_drive)(request)
+
     def layout(self, calc_drive, caption):
         """calc-drive's answer for the program: its window and its controls."""
-        answer = subprocess.run([calc_drive], input=json.dumps({"program": caption}) + "\n",
-                                capture_output=True, text=True, timeout=60,
-                                env={"QT_QPA_PLATFORM": "offscreen", "LC_ALL": "C"}).stdout
-        return json.loads(answer.splitlines()[0])
+        return self.drive(calc_drive, {"program": caption})
 
     def start(self, program, output):
         return subprocess.Popen([program], env=self.desk.env, stdout=output,

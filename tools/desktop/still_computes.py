@@ -1,21 +1,22 @@
 """What a calculator window's buttons give, with every edit field and memo
 holding its start text: the proof that a window still computes as a fresh
-one does (monkey.py holds a window that took random input against a fresh
-instance of the program).
+one does (monkey.py holds a window that took random input against the end
+state that calc-drive gives, tools/end_state.py).
 
-  effects = button_effects(desk, runner, app, window, layout, "Vandrel")
+  effects = button_effects(desk, runner, app, window, layout, "Vandrel", end["given"])
   -> [{"button": "Button1", "box": None,
-       "memos": [["Memo1", "nC = 1.51385015094625\\nnF = ...\\n"]]},
-      {"button": "Button2", "box": "a1b2...: 412x146", "memos": [...]}]
+       "memos": {"Memo1": "nC = 1.51385015094625\\nnF = ...\\n"}},
+      {"button": "Button2", "box": "a1b2...: 412x146", "memos": {...}}]
 
 layout is calc-drive's "layout" (names, kinds, rectangles in client
-coordinates, start texts). First the program works off the input it was
-sent and the boxes left open are closed. The steps are then a person's,
-with real input (xdotool): a click into each field, its text selected with
-the keys that select all there and deleted, its start text typed (ASCII)
-or pasted through the clipboard (any other text); once all are given, all
-are read back and the wrong ones given again; then a click on each button
-in turn. Each step waits for a state, not for a time: after a click on a
+coordinates), given the end state's fields and memos with their start
+texts. First the program works off the input it was sent and the boxes
+left open are closed. The steps are then a person's, with real input
+(xdotool): a click into each field, its text selected with the keys that
+select all there and deleted, its start text typed (ASCII) or pasted
+through the clipboard (any other text); once all are given, all are read
+back and the wrong ones given again; then a click on each enabled button in
+turn. Each step waits for a state, not for a time: after a click on a
 button the program must have worked the click off (its CPU time stands
 still) before a box is looked for, and a copy that gives nothing is made
 again once the program is idle, so that a loaded machine slows the proof
@@ -58,16 +59,13 @@ def wait_for(condition, seconds):
         time.sleep(0.02)
 
 
-def start_text(control):
-    return control["text"].replace("\r\n", "\n")
-
-
 class Hands:
     """A person's hands on one calculator window."""
 
-    def __init__(self, desk, runner, app, window, layout, caption):
+    def __init__(self, desk, runner, app, window, layout, caption, given):
         self.desk, self.runner, self.app, self.window = desk, runner, app, window
         self.layout, self.caption = layout, caption
+        self.texts = {g["name"]: g["text"] for g in given}
         self.origin = client_origin(desk, window)
         self.pid = None  # the window's process, once settle() asked for it
 
@@ -114,7 +112,7 @@ class Hands:
     def put(self, name):
         """Gives the field or memo its start text."""
         control = self.layout[name]
-        text = start_text(control)
+        text = self.texts[name]
         self.click(control)
         self.desk.xdo("key", "--delay", "5", *self.runner.select_all, "Delete")
         if text.isascii() and (control["kind"] == "memo" or "\n" not in text):
@@ -134,7 +132,7 @@ class Hands:
     def holds(self, name):
         """Whether the field or memo holds its start text (an empty one is
         read with a letter typed into it, then taken away)."""
-        text = start_text(self.layout[name])
+        text = self.texts[name]
         settle(self)  # the keys that gave it are worked off
         if text:
             return self.read(name) == text
@@ -166,15 +164,15 @@ class Hands:
         return None if text in (MARK, None) else text
 
     def memos(self):
-        """Each memo's name and text; None when a box came up in the way (a
-        modal box takes the clicks and keys that would copy)."""
-        texts = []
+        """Each memo's text by its name; None when a box came up in the way
+        (a modal box takes the clicks and keys that would copy)."""
+        texts = {}
         for name, control in self.layout.items():
             if control["kind"] == "memo":
                 text = self.read(name)
                 if text is None and self.box() is not None:
                     return None
-                texts.append([name, text or ""])
+                texts[name] = text or ""
         return texts
 
     def press(self, name):
@@ -238,10 +236,10 @@ def close_boxes(hands):
     raise ProofFailed("a box left open does not go away with Enter")
 
 
-def button_effects(desk, runner, app, window, layout, caption):
+def button_effects(desk, runner, app, window, layout, caption, given):
     """What each enabled button gives, in the layout's order, with every
-    enabled field and memo given its start text first."""
-    hands = Hands(desk, runner, app, window, layout, caption)
+    field and memo of given ({"name", "kind", "text"}) given its text first."""
+    hands = Hands(desk, runner, app, window, layout, caption, given)
     close_boxes(hands)
     # Shift and Ctrl pressed and let go once, so that a program that missed a
     # release among the random keys takes them for up again (Wine keeps its
@@ -250,8 +248,7 @@ def button_effects(desk, runner, app, window, layout, caption):
     desk.xdo("key", "shift", "ctrl")
     # All are read back once all are given, and given again where they are not
     # so: a click that went astray leaves its keys to the field before.
-    fields = [name for name, control in layout.items()
-              if control["kind"] in ("edit", "memo") and control["enabled"]]
+    fields = [g["name"] for g in given]
     wrong = fields
     for _ in range(3):
         for name in wrong:

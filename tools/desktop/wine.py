@@ -111,12 +111,15 @@ class Wine:
         caption = metric(values, "CaptionHeight", 18) + 1
         return border, border + caption, border, border
 
-    def layout(self, calc_drive, caption):
-        """calc-drive.exe's answer for the program, from its window on this
+    def drive(self, calc_drive, request):
+        """calc-drive.exe's answer to one request, from its window on this
         display (without a display Wine makes no windows to measure)."""
-        request = json.dumps({"program": caption}) + "\n"
-        answer = read_output(WINE + [calc_drive], self.env, request)
+        answer = read_output(WINE + [calc_drive], self.env, json.dumps(request) + "\n")
         return json.loads(answer.splitlines()[0])
+
+    def layout(self, calc_drive, caption):
+        """calc-drive.exe's answer for the program: its window and its controls."""
+        return self.drive(calc_drive, {"program": caption})
 
     def start(self, program, output):
         return subprocess.Popen(WINE + [program], env=self.env, stdout=output,

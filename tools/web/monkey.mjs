@@ -1,7 +1,7 @@
 // Random input on a calculator page, as a restless person gives it, then the
 // proof that the page still computes.
 //
-//   node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]
+//   node tools/web/monkey.mjs PROGRAM --calc-drive CALC_DRIVE [--events N] [--seed S]
 //
 // Opens PROGRAM's page in the browser OPTICAL_BROWSER names (engines.mjs;
 // the site of OPTICAL_WEB_SITE, else build/web) and sends N real input
@@ -12,16 +12,20 @@
 // exception or an unhandled rejection, which the page is asked to report
 // every few events) and, afterwards, unless the page still computes: with
 // every edit field and memo given its start text again, each button must
-// write what it writes on a fresh page; nor may the page's
+// write the memos and bring up the box, or none, of the end state that
+// CALC_DRIVE's window gives for the same steps (tools/end_state.py, which
+// the desktop monkey holds its windows against too); nor may the page's
 // Content-Security-Policy have refused anything it did (policy_watch.mjs).
 // A failing run prints its seed, a replay command and the last events.
-import { SITE, startSite } from './lib/site_fixture.mjs';
+import { startSite } from './lib/site_fixture.mjs';
 import { closePage, openCalculator } from './lib/browser.mjs';
 import { engineName } from './lib/engines.mjs';
 import { policyViolations } from './lib/policy_watch.mjs';
 import { click, clickAt, read, set } from './lib/window_page.mjs';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+
+const END_STATE = fileURLToPath(new URL('../end_state.py', import.meta.url));
 
 const KEYS = ['Tab', 'Shift+Tab', 'Enter', 'Escape', 'Space', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
   'ArrowDown', 'Home', 'End', 'PageUp', 'PageDown', 'Backspace', 'Delete', 'Control+A', 'Control+C',
@@ -78,20 +82,36 @@ async function give(page, control) {
   else await page.insertText(control.text.replace(/\r\n?/g, '\n'));
 }
 
+const lines = (text) => text.replace(/\r\n/g, '\n');
+
 // What the buttons write, pressed in turn with every edit field and memo
-// given its start text: each memo's text and the box after each press.
-async function buttonEffects(page, form) {
-  for (const c of form.controls) {
-    if (c.kind === 'edit' || c.kind === 'memo') await give(page, c);
-  }
+// given its start text (the end state's "given"): each memo's text and the
+// box's after each press, in the end state's form.
+async function buttonEffects(page, end) {
+  for (const c of end.given) await give(page, c);
   const effects = [];
-  for (const c of form.controls.filter((control) => control.kind === 'button')) {
-    const box = await click(page, c.name);
+  for (const { button } of end.presses) {
+    const box = await click(page, button);
     const { controls } = await read(page);
-    effects.push({ button: c.name, box: box && box.text,
-                   memos: controls.filter((m) => m.kind === 'memo').map((m) => [m.name, m.text]) });
+    const memos = Object.fromEntries(controls.filter((m) => m.kind === 'memo')
+      .map((m) => [m.name, lines(m.text)]));
+    effects.push({ button, box: box && lines(box.text), memos });
   }
   return effects;
+}
+
+// The presses whose effects differ from the end state's, as end_state.py's
+// differences() gives them: {expected: [...], tried: [...]}.
+function differences(expected, tried) {
+  const same = (e, t) => JSON.stringify([e.button, e.box, Object.entries(e.memos).sort()]) ===
+                         JSON.stringify([t.button, t.box, Object.entries(t.memos).sort()]);
+  const pairs = [];
+  for (let i = 0; i < Math.max(expected.length, tried.length); ++i) {
+    const [e, t] = [expected[i] ?? null, tried[i] ?? null];
+    if (e === null || t === null || !same(e, t)) pairs.push([e, t]);
+  }
+  return { expected: pairs.map(([e]) => e).filter((e) => e !== null),
+           tried: pairs.map(([, t]) => t).filter((t) => t !== null) };
 }
 
 // The page is asked every CHECK_EVERY events for the errors it did not
@@ -118,27 +138,24 @@ async function main() {
   const args = process.argv.slice(2);
   const option = (name, fallback) => {
     const at = args.indexOf(name);
-    return at < 0 ? fallback : Number(args[at + 1]);
+    return at < 0 ? fallback : args[at + 1];
   };
   const program = args[0];
-  if (!program || program.startsWith('--')) {
-    console.error('usage: node tools/web/monkey.mjs PROGRAM [--events N] [--seed S]');
+  const calcDrive = option('--calc-drive', null);
+  if (!program || program.startsWith('--') || !calcDrive) {
+    console.error('usage: node tools/web/monkey.mjs PROGRAM --calc-drive CALC_DRIVE [--events N] [--seed S]');
     return 2;
   }
-  const events = option('--events', 2000);
-  const seed = option('--seed', Math.floor(Math.random() * 2 ** 32));
+  const events = Number(option('--events', 2000));
+  const seed = Number(option('--seed', Math.floor(Math.random() * 2 ** 32)));
   console.log(`monkey: ${program}'s page in ${engineName()}, ${events} events, seed ${seed}`);
-  const form = JSON.parse(readFileSync(join(SITE, `${program}.form.json`), 'utf8'));
+  const end = JSON.parse(execFileSync('/usr/bin/python3', [END_STATE, calcDrive, program], { encoding: 'utf8' }));
 
   const site = await startSite({ watchPolicy: true });
   const last = [];
   let errors = [];
   let failure = null;
   try {
-    const fresh = await openCalculator(site.browser, site.url, program);
-    const expected = await buttonEffects(fresh, form);
-    await closePage(fresh);
-
     const page = await openCalculator(site.browser, site.url, program);
     await listenForErrors(page);
     const frame = await page.rect('#window');
@@ -156,12 +173,12 @@ async function main() {
       for (let i = 0; i < 3; ++i) await page.press('Escape');
       const boxOpen = await page.evaluate(() => document.getElementById('box').open);
       if (boxOpen) await clickAt(page, '#box-ok');
-      const tried = await buttonEffects(page, form);
+      const differ = differences(end.presses, await buttonEffects(page, end));
       errors = await errorsOf(page);
       const refused = await policyViolations(page);
       if (errors.length > 0) failure = `the page failed: ${errors.join('; ')}`;
-      else if (JSON.stringify(tried) !== JSON.stringify(expected)) {
-        failure = `the page no longer computes as a fresh one:\n${JSON.stringify({ expected, tried }, null, 1)}`;
+      else if (differ.expected.length > 0 || differ.tried.length > 0) {
+        failure = `the page no longer computes as a fresh one:\n${JSON.stringify(differ, null, 1)}`;
       } else if (refused.length > 0) {
         failure = `the page's policy refused what it did: ${JSON.stringify(refused)}`;
       }
@@ -176,7 +193,7 @@ async function main() {
   }
   console.error(`monkey: FAILED: ${failure}`);
   console.error(`monkey: replay with: OPTICAL_BROWSER=${engineName()} node tools/web/monkey.mjs ${program} ` +
-                `--events ${events} --seed ${seed}`);
+                `--calc-drive ${calcDrive} --events ${events} --seed ${seed}`);
   console.error('monkey: the last events:');
   for (const [i, event] of last) console.error(`  ${i}: ${JSON.stringify(event)}`);
   return 1;
