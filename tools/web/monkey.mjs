@@ -22,10 +22,7 @@ import { closePage, openCalculator } from './lib/browser.mjs';
 import { engineName } from './lib/engines.mjs';
 import { policyViolations } from './lib/policy_watch.mjs';
 import { click, clickAt, read, set } from './lib/window_page.mjs';
-import { execFileSync } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
-
-const END_STATE = fileURLToPath(new URL('../end_state.py', import.meta.url));
+import { differences, endState, lines } from './lib/end_state.mjs';
 
 const KEYS = ['Tab', 'Shift+Tab', 'Enter', 'Escape', 'Space', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
   'ArrowDown', 'Home', 'End', 'PageUp', 'PageDown', 'Backspace', 'Delete', 'Control+A', 'Control+C',
@@ -82,8 +79,6 @@ async function give(page, control) {
   else await page.insertText(control.text.replace(/\r\n?/g, '\n'));
 }
 
-const lines = (text) => text.replace(/\r\n/g, '\n');
-
 // What the buttons write, pressed in turn with every edit field and memo
 // given its start text (the end state's "given"): each memo's text and the
 // box's after each press, in the end state's form.
@@ -98,20 +93,6 @@ async function buttonEffects(page, end) {
     effects.push({ button, box: box && lines(box.text), memos });
   }
   return effects;
-}
-
-// The presses whose effects differ from the end state's, as end_state.py's
-// differences() gives them: {expected: [...], tried: [...]}.
-function differences(expected, tried) {
-  const same = (e, t) => JSON.stringify([e.button, e.box, Object.entries(e.memos).sort()]) ===
-                         JSON.stringify([t.button, t.box, Object.entries(t.memos).sort()]);
-  const pairs = [];
-  for (let i = 0; i < Math.max(expected.length, tried.length); ++i) {
-    const [e, t] = [expected[i] ?? null, tried[i] ?? null];
-    if (e === null || t === null || !same(e, t)) pairs.push([e, t]);
-  }
-  return { expected: pairs.map(([e]) => e).filter((e) => e !== null),
-           tried: pairs.map(([, t]) => t).filter((t) => t !== null) };
 }
 
 // The page is asked every CHECK_EVERY events for the errors it did not
@@ -149,7 +130,7 @@ async function main() {
   const events = Number(option('--events', 2000));
   const seed = Number(option('--seed', Math.floor(Math.random() * 2 ** 32)));
   console.log(`monkey: ${program}'s page in ${engineName()}, ${events} events, seed ${seed}`);
-  const end = JSON.parse(execFileSync('/usr/bin/python3', [END_STATE, calcDrive, program], { encoding: 'utf8' }));
+  const end = endState(calcDrive, program);
 
   const site = await startSite({ watchPolicy: true });
   const last = [];
