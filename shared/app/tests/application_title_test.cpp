@@ -37,5 +37,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"LeadingDot", ".hidden", ""}),
     testing::RowName());
 
+struct PageCase {
+  const char* name;
+  const char* page_path;
+  const char* program;
+  const char* title;
+};
+
+void PrintTo(const PageCase& row, std::ostream* os) { *os << row.name; }
+
+class TitleOfPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(TitleOfPage, TakesThePagesFileNameElseTheProgramsName) {
+  EXPECT_EQ(PageTitle(GetParam().page_path, GetParam().program), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, TitleOfPage,
+    ::testing::Values(PageCase{"PageOfTheProgram", "/site/Vandrel.html", "Vandrel", "Vandrel"},
+                      PageCase{"RenamedPage", "/site/OSTRINE.HTML", "Ostrine", "Ostrine"},
+                      PageCase{"PageOfAnotherName", "/calc/lens.HTML", "Ostrine", "lens"},
+                      PageCase{"FolderAlone", "/site/", "Corvale", "Corvale"},
+                      PageCase{"RootAlone", "/", "Corvale", "Corvale"},
+                      PageCase{"NameOfOnlyAnExtension", "/site/.html", "Vandrel", "Vandrel"}),
+    testing::RowName());
+
 }  // namespace
 }  // namespace optics::app
