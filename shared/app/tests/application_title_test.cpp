@@ -1,4 +1,4 @@
-// The application title from the program's file name.
+// The application title from the program's file name, or a page's.
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -37,30 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"LeadingDot", ".hidden", ""}),
     testing::RowName());
 
-struct PageCase {
-  const char* name;
-  const char* page_path;
-  const char* program;
-  const char* title;
-};
-
-void PrintTo(const PageCase& row, std::ostream* os) { *os << row.name; }
-
-class TitleOfPage : public ::testing::TestWithParam<PageCase> {};
-
-TEST_P(TitleOfPage, TakesThePagesFileNameElseTheProgramsName) {
-  EXPECT_EQ(PageTitle(GetParam().page_path, GetParam().program), GetParam().title);
+// A page's file name gives the title as a program file's does; a path that
+// names no file gives the program's name.
+TEST(TitleOfPage, TakesThePagesFileNameElseTheProgramsName) {
+  EXPECT_EQ(PageTitle("/site/Vandrel.html", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/calc/OSTRINE.HTML", "Vandrel"), "Ostrine");
+  EXPECT_EQ(PageTitle("/site/", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/site/.html", "Vandrel"), "Vandrel");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, TitleOfPage,
-    ::testing::Values(PageCase{"PageOfTheProgram", "/site/Vandrel.html", "Vandrel", "Vandrel"},
-                      PageCase{"RenamedPage", "/site/OSTRINE.HTML", "Ostrine", "Ostrine"},
-                      PageCase{"PageOfAnotherName", "/calc/lens.HTML", "Ostrine", "lens"},
-                      PageCase{"FolderAlone", "/site/", "Corvale", "Corvale"},
-                      PageCase{"RootAlone", "/", "Corvale", "Corvale"},
-                      PageCase{"NameOfOnlyAnExtension", "/site/.html", "Vandrel", "Vandrel"}),
-    testing::RowName());
 
 }  // namespace
 }  // namespace optics::app
