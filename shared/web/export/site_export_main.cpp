@@ -21,6 +21,7 @@
 //                   "text":"1.51633","enabled":true,"focusable":true,
 //                   "accessible_name":"nd =","accessible_description":"d線屈折率"},...]}
 //   site_export faces ->
+//     @charset "UTF-8";
 //     :root {
 //       --japanese: "ＭＳ Ｐゴシック", "MS PGothic", ..., "YuGothic", sans-serif;
 //     }
@@ -87,7 +88,10 @@ std::string FacesCss() {
     family += face;
     family += "\", ";
   }
-  return "/* The calculators' faces (written by site_export from app/calculator_font.h). */\n"
+  // @charset first: a host that names no charset for CSS must not read the
+  // Japanese names as Latin-1.
+  return "@charset \"UTF-8\";\n"
+         "/* The calculators' faces (written by site_export from app/calculator_font.h). */\n"
          ":root {\n  --japanese: " + family + "sans-serif;\n}\n";
 }
 
