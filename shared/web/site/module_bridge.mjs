@@ -6,7 +6,9 @@
 //   const calculator = await loadCalculator(page);
 //   calculator.start('Vandrel', '/Vandrel.html') -> true
 //   calculator.click('Button1')
+//   calculator.acceptsPaste('1.5') -> true
 //   no optical_calculators.mjs or .wasm on the host -> rejects
+
 // The UTF-16 units of a paste the module takes at a time.
 const PASTE_PART = 65536;
 
@@ -29,6 +31,7 @@ export async function loadCalculator(page) {
     // megabytes takes no more of that memory than a short one.
     acceptsPaste: (text) => {
       buffer ||= module._malloc(2 * PASTE_PART);
+      if (!buffer) return false;  // a module without 128 KiB to spare takes no paste
       for (let start = 0; start < text.length; start += PASTE_PART) {
         const count = Math.min(PASTE_PART, text.length - start);
         // the view is taken after each call: a growing memory replaces it
