@@ -5,6 +5,7 @@
 #   <Program>.form.json       its window, exported from the C++ description
 #   optical_calculators.mjs/.wasm   the module all pages share
 #   *.mjs, *.css, manifest.webmanifest   the pages' scripts and styles (site/)
+#   faces.css                 the calculators' faces, from the C++ list
 #   icon.svg, icon-192.png, icon-512.png
 #   sw.js                     the service worker, listing all of the above
 # Every path in the site is relative: the folder can be copied to any host.
@@ -90,6 +91,13 @@ foreach(program IN LISTS OPTICAL_PROGRAMS)
   list(APPEND site_files ${program}.form.json)
   list(APPEND outputs ${site}/${program}.form.json)
 endforeach()
+# The calculators' faces, which every page's stylesheet names (the one list
+# in app/calculator_font.h).
+add_custom_command(OUTPUT ${site}/faces.css
+  COMMAND ${OPTICAL_NODE} $<TARGET_FILE:site_export> faces > ${site}/faces.css
+  DEPENDS site_export)
+list(APPEND site_files faces.css)
+list(APPEND outputs ${site}/faces.css)
 configure_file(${source}/index.html.in ${pages}/index.html @ONLY)
 optical_site_copy(${pages}/index.html index.html)
 

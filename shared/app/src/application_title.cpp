@@ -38,4 +38,9 @@ std::string ApplicationTitle(std::string_view program_path) {
   return title;
 }
 
+std::string PageTitle(std::string_view page_path, std::string_view program) {
+  std::string title = ApplicationTitle(page_path);
+  return title.empty() ? std::string(program) : title;
+}
+
 }  // namespace optics::app

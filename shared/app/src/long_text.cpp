@@ -34,17 +34,20 @@ std::string BoxText(std::string_view report) {
   return shown;
 }
 
-std::size_t LongestLine(std::u16string_view text) {
-  std::size_t longest = 0;
-  std::size_t line = 0;
-  for (const char16_t c : text) {
+void LineMeter::Add(std::u16string_view part) {
+  for (const char16_t c : part) {
     if (c == u'\r' || c == u'\n') {
-      line = 0;
+      line_ = 0;
     } else {
-      longest = std::max(longest, ++line);
+      longest_ = std::max(longest_, ++line_);
     }
   }
-  return longest;
+}
+
+std::size_t LongestLine(std::u16string_view text) {
+  LineMeter meter;
+  meter.Add(text);
+  return meter.Longest();
 }
 
 std::string PasteRefusedMessage(std::size_t longest) {

@@ -1,4 +1,4 @@
-// The application title from the program's file name.
+// The application title from the program's file name, or a page's.
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -36,6 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"Japanese", "計算ＡＢ.exe", "計算ａｂ"},
                       TitleCase{"LeadingDot", ".hidden", ""}),
     testing::RowName());
+
+// A page's file name gives the title as a program file's does; a path that
+// names no file gives the program's name.
+TEST(TitleOfPage, TakesThePagesFileNameElseTheProgramsName) {
+  EXPECT_EQ(PageTitle("/site/Vandrel.html", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/calc/OSTRINE.HTML", "Vandrel"), "Ostrine");
+  EXPECT_EQ(PageTitle("/site/", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/", "Vandrel"), "Vandrel");
+  EXPECT_EQ(PageTitle("/site/.html", "Vandrel"), "Vandrel");
+}
 
 }  // namespace
 }  // namespace optics::app

@@ -58,13 +58,28 @@ TEST_P(LongestLineOf, CountsUnitsBetweenLineBreaks) {
   EXPECT_EQ(LongestLine(GetParam().text), GetParam().longest);
 }
 
+// The same text handed over in two parts, cut at the start, the end and
+// places between (inside a line, and inside a CR LF for the row that has one).
+TEST_P(LongestLineOf, CountsTheSameInParts) {
+  const std::u16string_view text = GetParam().text;
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{3}, text.size() / 2,
+                                text.size() - 1, text.size()}) {
+    if (cut > text.size()) continue;
+    LineMeter meter;
+    meter.Add(text.substr(0, cut));
+    meter.Add(text.substr(cut));
+    EXPECT_EQ(meter.Longest(), GetParam().longest) << "cut at " << cut;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongestLineOf,
     ::testing::Values(LineCase{"Empty", u"", 0}, LineCase{"OneLine", u"1.5", 3},
                     LineCase{"CrLfCrAndLfEachEndALine", u"12\r\n345\r6\n78", 3},
                     LineCase{"LineBreaksOnly", u"\r\n\r\n", 0},
                     LineCase{"TheLastLineCounts", u"1\n" + std::u16string(40000, u'1'), 40000},
-                    LineCase{"JapaneseIsOneUnitEach", u"屈折率", 3}),
+                    LineCase{"JapaneseIsOneUnitEach", u"屈折率", 3},
+                    LineCase{"AstralCharactersAreTwoUnitsEach", u"𝟙𝟙\n1", 4}),
     testing::RowName());
 
 TEST(PasteRefusedMessage, NamesTheLineAndTheLimit) {

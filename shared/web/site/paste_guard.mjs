@@ -5,25 +5,8 @@
 //   Edit1 "1.51633" all selected, empty clipboard, Ctrl+V -> still "1.51633"
 // - a text with a line longer than the calculator takes is refused with its
 //   box, and the control keeps its text (the module decides: its
-//   acceptsPaste, given the longest line's length).
+//   acceptsPaste, given the text, applies the desktop programs' rule).
 //   clipboard of 40,000 "1" -> the box, Edit1 still "1.51633"
-
-// The length of text's longest line in UTF-16 units (a string's length);
-// CR, LF and CR LF end a line.
-//   "12\r\n345\n6" -> 3
-export function longestLine(text) {
-  let longest = 0;
-  let line = 0;
-  for (let i = 0; i < text.length; ++i) {
-    const c = text.charCodeAt(i);
-    if (c === 13 || c === 10) {
-      line = 0;
-    } else if (++line > longest) {
-      longest = line;
-    }
-  }
-  return longest;
-}
 
 export function guardPastes(controls, calculator) {
   for (const element of controls.values()) {
@@ -31,11 +14,11 @@ export function guardPastes(controls, calculator) {
     if (kind !== 'edit' && kind !== 'memo') continue;
     element.addEventListener('paste', (event) => {
       const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-      if (text === '' || !calculator.acceptsPaste(longestLine(text))) event.preventDefault();
+      if (text === '' || !calculator.acceptsPaste(text)) event.preventDefault();
     });
     element.addEventListener('drop', (event) => {
       const text = event.dataTransfer ? event.dataTransfer.getData('text/plain') : '';
-      if (text !== '' && !calculator.acceptsPaste(longestLine(text))) event.preventDefault();
+      if (text !== '' && !calculator.acceptsPaste(text)) event.preventDefault();
     });
   }
 }

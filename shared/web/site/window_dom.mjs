@@ -150,6 +150,10 @@ export function buildWindow(description) {
   const frame = document.getElementById('window');
   placeAt(frame, description.outer);
   frame.style.fontSize = `${description.font_px}px`;
+  // The tab's label is the window's title bar, as on the desktop: the
+  // form's caption (the application title, app::PageTitle in the module,
+  // captions the boxes). Until the form is here it is the program's name,
+  // which the page's template writes.
   document.getElementById('caption').textContent = description.caption;
   document.title = description.caption;
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/application_title.h"
+#include "app/long_text.h"
 #include "app/on_screen.h"
 #include "app/window_keys.h"
 #include "app/startup.h"
@@ -34,16 +36,9 @@ char32_t BrowserDecimalSeparator() {
 // The page's one calculator, made in the order a desktop program starts.
 struct Calculator {
   Calculator(const form::ProgramEntry& program, const std::string& page_path)
-      : startup(BrowserDecimalSeparator), app(TitleOf(program, page_path)), form(program.make()),
-        session(*form, view, app) {
+      : startup(BrowserDecimalSeparator), app(app::PageTitle(page_path, program.name)),
+        form(program.make()), session(*form, view, app) {
     startup.AfterToolkit();
-  }
-
-  // The program-file-name rule on the page's file name; a page reached by
-  // its folder alone ("/site/") has none and takes the program's name.
-  static std::string TitleOf(const form::ProgramEntry& program, const std::string& page_path) {
-    std::string title = app::Startup::Title(page_path, "");
-    return title.empty() ? std::string(program.name) : title;
   }
 
   app::Startup startup;
@@ -54,6 +49,7 @@ struct Calculator {
 };
 
 std::unique_ptr<Calculator> g_calculator;
+app::LineMeter g_paste;  // the paste handed over so far (optical_paste_part)
 std::string g_answer;  // the text an export returns, valid until the next call
 
 // Runs step with the last guard of every export.
@@ -136,17 +132,26 @@ int optical_key(const char* focused, const char* key, int modifiers) {
   return handled;
 }
 
-// A paste or drop into an edit or memo whose text's longest line has
-// longest UTF-16 units (a string's length in the page): 1 when it may come
-// in, 0 when the box that refuses it is up (the page then prevents it).
-//   optical_accepts_paste(3) -> 1      optical_accepts_paste(40000) -> 0, the box
-int optical_accepts_paste(double longest) {
+// A paste or drop into an edit or memo is handed over as the page's string
+// is, in UTF-16 units, in parts of any length (the page copies a long text a
+// buffer at a time): each optical_paste_part adds count units at units, and
+// optical_accepts_paste then decides on the whole and starts afresh: 1 when
+// it may come in, 0 when the box that refuses it is up (the page then
+// prevents it). The rule is app::Application::AcceptsPaste's.
+//   part(u"1.5")                       accepts -> 1
+//   part(20,000 x u"1"), part(20,000 x u"1")   accepts -> 0, the box "… 40000 文字の行 …"
+void optical_paste_part(const char16_t* units, int count) {
+  if (units != nullptr && count > 0) {
+    optics::web::g_paste.Add(std::u16string_view(units, static_cast<std::size_t>(count)));
+  }
+}
+
+int optical_accepts_paste(void) {
+  const std::size_t longest = optics::web::g_paste.Longest();
+  optics::web::g_paste = {};
   int accepted = 1;
   Guarded([&] {
-    if (g_calculator) {
-      const auto line = static_cast<std::size_t>(longest);
-      accepted = g_calculator->app.AcceptsPasteOfLongestLine(line) ? 1 : 0;
-    }
+    if (g_calculator) accepted = g_calculator->app.AcceptsPasteOfLongestLine(longest) ? 1 : 0;
   });
   return accepted;
 }

@@ -1,6 +1,9 @@
 #include "win32/fonts.h"
 
-#include <vector>
+#include <string_view>
+
+#include "app/calculator_font.h"
+#include "win32/wide_text.h"
 
 namespace optics::win32 {
 namespace {
@@ -25,13 +28,11 @@ bool FaceInstalled(const std::wstring& face) {
 
 const std::wstring& CalculatorFace() {
   static const std::wstring face = [] {
-    const std::vector<std::wstring> faces = {
-        L"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF",  // ＭＳ Ｐゴシック
-        L"MS PGothic", L"Meiryo", L"Yu Gothic", L"IPAPGothic", L"Noto Sans CJK JP"};
-    for (const std::wstring& f : faces) {
+    for (const std::string_view name : app::kCalculatorFaces) {
+      std::wstring f = Wide(name);
       if (FaceInstalled(f)) return f;
     }
-    return faces.front();  // the font mapper picks what is nearest
+    return Wide(app::kCalculatorFaces.front());
   }();
   return face;
 }

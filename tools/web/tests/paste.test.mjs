@@ -14,13 +14,21 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site?.close(); });
 
-const REFUSED = '貼り付けようとしたテキストには 4097 文字の行があります。1 行 4096 文字までのテキストを貼り付けてください。';
+const refused = (units) =>
+  `貼り付けようとしたテキストには ${units} 文字の行があります。1 行 4096 文字までのテキストを貼り付けてください。`;
 
 // clipboard text -> what the control then holds and the box's text (null: no box)
 const CASES = [
   ['an empty clipboard', '', (start) => ({ text: start, box: null })],
-  ['one line of 4,097 characters', 'x\r\n' + '1'.repeat(4097), (start) => ({ text: start, box: REFUSED })],
+  ['one line of 4,097 characters', 'x\r\n' + '1'.repeat(4097), (start) => ({ text: start, box: refused(4097) })],
   ['one line of 4,096 characters', '1'.repeat(4096), () => ({ text: '1'.repeat(4096), box: null })],
+  // counted in UTF-16 units, as the desktop programs count them: 2,049
+  // characters beyond the BMP are 4,098
+  ['a line of 2,049 characters of two units each', '𝟙'.repeat(2049), (start) => ({ text: start, box: refused(4098) })],
+  // the page hands a long text to the module in parts of 65,536 units: a
+  // line of 4,097 that runs across the first cut is still one line
+  ['a line of 4,097 characters across the first part the page hands over', '1\n'.repeat(30766) + '1'.repeat(4097),
+   (start) => ({ text: start, box: refused(4097) })],
 ];
 
 for (const [control, selector] of [['an edit', 'Edit1'], ['a memo', 'Memo1']]) {

@@ -40,6 +40,22 @@ inline constexpr std::size_t kLongestPastedLine = 4096;
 //   u"1.5" -> 3     u"12\r\n345\n6" -> 3     u"" -> 0
 std::size_t LongestLine(std::u16string_view text);
 
+// LongestLine of a text met in parts, one after the other, for a front end
+// that hands a long paste over in pieces (the web page copies its string
+// into the module a buffer at a time): after Add of every part, Longest is
+// LongestLine of the parts joined, wherever they were cut (a line, or a
+// CR LF, may run across a cut).
+//   Add(u"12\r"), Add(u"\n34"), Add(u"5\n6") -> Longest() == 3
+class LineMeter {
+ public:
+  void Add(std::u16string_view part);
+  std::size_t Longest() const { return longest_; }
+
+ private:
+  std::size_t longest_ = 0;
+  std::size_t line_ = 0;  // the units of the line still open at the end
+};
+
 // The message of the box that refuses a paste whose longest line has
 // longest units; the control keeps its text.
 //   40000 -> "貼り付けようとしたテキストには 40000 文字の行があります。"

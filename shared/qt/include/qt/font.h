@@ -5,8 +5,9 @@
 
 namespace optics::qt {
 
-// "ＭＳ Ｐゴシック" at a character height of pixel_height pixels, falling back
-// to IPA P Gothic, the stand-in made for it, where it is not installed.
+// The calculators' face (app/calculator_font.h: "ＭＳ Ｐゴシック", else the
+// first of its stand-ins that is installed, else the sans-serif face) at a
+// character height of pixel_height pixels.
 QFont CalculatorFont(int pixel_height);
 
 }  // namespace optics::qt

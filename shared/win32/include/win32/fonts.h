@@ -1,7 +1,6 @@
-// The calculators' font on Windows: "ＭＳ Ｐゴシック" in the Shift-JIS
-// character set at a character height in pixels; where that face is not
-// installed, the first Japanese face of the system that is (MS PGothic's
-// other names, Meiryo, Yu Gothic, IPA P Gothic, Noto Sans CJK JP).
+// The calculators' font on Windows: the first installed face of
+// app::kCalculatorFaces ("ＭＳ Ｐゴシック" where it is installed) in the
+// Shift-JIS character set at a character height in pixels.
 #pragma once
 
 #include <string>
@@ -10,7 +9,8 @@
 
 namespace optics::win32 {
 
-// The face that stands for "ＭＳ Ｐゴシック" on this system.
+// The first face of app::kCalculatorFaces installed on this system, or the
+// first of the list when none is (the font mapper then picks the nearest).
 const std::wstring& CalculatorFace();
 
 // A new font of that face whose characters are pixel_height high (a
