@@ -1,0 +1,155 @@
+#include "process/child_process.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+extern char** environ;
+
+namespace optics::process {
+namespace {
+
+std::system_error SystemError(int error, const std::string& what) {
+  return std::system_error(error, std::generic_category(), what);
+}
+
+// A connected pair of stream sockets, both ends closed on exec.
+void SocketPair(int (&ends)[2]) {
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    throw SystemError(errno, "socketpair");
+  }
+}
+
+bool ChildHasGone(int error) { return error == EPIPE || error == ECONNRESET; }
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+  if (argv.empty()) throw SystemError(EINVAL, "cannot start a program without a name");
+  int in[2], out[2];
+  SocketPair(in);
+  try {
+    SocketPair(out);
+  } catch (...) {
+    close(in[0]);
+    close(in[1]);
+    throw;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  std::vector<std::string> words = argv;
+  std::vector<char*> args;
+  for (std::string& w : words) args.push_back(w.data());
+  args.push_back(nullptr);
+  pid_t pid;
+  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[1]);
+  close(out[1]);
+  if (spawned != 0) {
+    close(in[0]);
+    close(out[0]);
+    throw SystemError(spawned, "cannot start " + argv[0]);
+  }
+  pid_ = pid;
+  in_ = in[0];
+  out_ = out[0];
+}
+
+ChildProcess::~ChildProcess() {
+  CloseInput();
+  if (out_ >= 0) close(out_);
+  Wait();
+}
+
+bool ChildProcess::Send(std::string_view text) {
+  while (!text.empty()) {
+    if (in_ < 0) return false;
+    const ssize_t n = send(in_, text.data(), text.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && ChildHasGone(errno)) return false;
+    if (n < 0) throw SystemError(errno, "cannot write to the child");
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void ChildProcess::CloseInput() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+}
+
+std::optional<std::string> ChildProcess::ReadLine() {
+  char buf[65536];
+  std::size_t end;
+  while ((end = buffered_.find('\n')) == std::string::npos) {
+    const ssize_t n = out_ < 0 ? 0 : read(out_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    buffered_.append(buf, static_cast<std::size_t>(n));
+  }
+  std::string line = buffered_.substr(0, end);
+  buffered_.erase(0, end + 1);
+  return line;
+}
+
+std::string ChildProcess::ReadToEnd() {
+  std::string all = std::move(buffered_);
+  buffered_.clear();
+  char buf[65536];
+  while (out_ >= 0) {
+    const ssize_t n = read(out_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    all.append(buf, static_cast<std::size_t>(n));
+  }
+  return all;
+}
+
+std::string ChildProcess::Exchange(std::string_view input) {
+  // poll on both: the input goes in as the child reads it, so that neither
+  // side waits for the other with a full buffer.
+  if (input.empty()) CloseInput();
+  std::string all = std::move(buffered_);
+  buffered_.clear();
+  char buf[65536];
+  while (out_ >= 0) {
+    pollfd fds[2] = {{out_, POLLIN, 0}, {in_, POLLOUT, 0}};
+    const int ready = poll(fds, in_ >= 0 ? 2 : 1, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) throw SystemError(errno, "poll");
+    if (in_ >= 0 && (fds[1].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = send(in_, input.data(), input.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) input.remove_prefix(static_cast<std::size_t>(n));
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || input.empty()) CloseInput();
+    }
+    if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
+      const ssize_t n = read(out_, buf, sizeof buf);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) break;
+      all.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  CloseInput();
+  return all;
+}
+
+int ChildProcess::Wait() {
+  if (pid_ > 0) {
+    while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+  }
+  return status_;
+}
+
+bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+}  // namespace optics::process
