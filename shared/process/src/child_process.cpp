@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 extern char** environ;
 
@@ -86,14 +87,23 @@ void ChildProcess::CloseInput() {
   in_ = -1;
 }
 
-std::optional<std::string> ChildProcess::ReadLine() {
+bool ChildProcess::ReadMore() {
   char buf[65536];
-  std::size_t end;
-  while ((end = buffered_.find('\n')) == std::string::npos) {
+  for (;;) {
     const ssize_t n = out_ < 0 ? 0 : read(out_, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
+    if (n <= 0) return false;
     buffered_.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+}
+
+std::optional<std::string> ChildProcess::ReadLine() {
+  std::size_t searched = 0;
+  std::size_t end;
+  while ((end = buffered_.find('\n', searched)) == std::string::npos) {
+    searched = buffered_.size();
+    if (!ReadMore()) return std::nullopt;
   }
   std::string line = buffered_.substr(0, end);
   buffered_.erase(0, end + 1);
@@ -101,25 +111,15 @@ std::optional<std::string> ChildProcess::ReadLine() {
 }
 
 std::string ChildProcess::ReadToEnd() {
-  std::string all = std::move(buffered_);
-  buffered_.clear();
-  char buf[65536];
-  while (out_ >= 0) {
-    const ssize_t n = read(out_, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    all.append(buf, static_cast<std::size_t>(n));
+  while (ReadMore()) {
   }
-  return all;
+  return std::exchange(buffered_, {});
 }
 
 std::string ChildProcess::Exchange(std::string_view input) {
   // poll on both: the input goes in as the child reads it, so that neither
   // side waits for the other with a full buffer.
   if (input.empty()) CloseInput();
-  std::string all = std::move(buffered_);
-  buffered_.clear();
-  char buf[65536];
   while (out_ >= 0) {
     pollfd fds[2] = {{out_, POLLIN, 0}, {in_, POLLOUT, 0}};
     const int ready = poll(fds, in_ >= 0 ? 2 : 1, -1);
@@ -130,15 +130,10 @@ std::string ChildProcess::Exchange(std::string_view input) {
       if (n > 0) input.remove_prefix(static_cast<std::size_t>(n));
       if ((n < 0 && errno != EAGAIN && errno != EINTR) || input.empty()) CloseInput();
     }
-    if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
-      const ssize_t n = read(out_, buf, sizeof buf);
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      if (n <= 0) break;
-      all.append(buf, static_cast<std::size_t>(n));
-    }
+    if ((fds[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0 && !ReadMore()) break;
   }
   CloseInput();
-  return all;
+  return std::exchange(buffered_, {});
 }
 
 int ChildProcess::Wait() {

@@ -61,6 +61,10 @@ class ChildProcess {
   int Wait();
 
  private:
+  // Reads what the child has written into buffered_, waiting for it; false
+  // at the end of its output.
+  bool ReadMore();
+
   pid_t pid_ = -1;
   int in_ = -1;   // the child's stdin, our end
   int out_ = -1;  // the child's stdout, our end
