@@ -1,7 +1,7 @@
 #include "process/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <system_error>
 #include <utility>
-
-extern char** environ;
 
 namespace optics::process {
 namespace {
@@ -28,6 +26,39 @@ void SocketPair(int (&ends)[2]) {
 
 bool ChildHasGone(int error) { return error == EPIPE || error == ECONNRESET; }
 
+// Starts args[0] (on PATH) with in and out as its stdin and stdout; 0, or
+// the errno of what failed. Not posix_spawnp: where a vfork is emulated by
+// a fork (qemu-user, which runs the aarch64 tests), it starts a program that
+// does not exist as a child that exits with 127. Here the child writes the
+// failed exec's errno into a pipe that closes on a successful exec.
+int Spawn(char* const* args, int in, int out, pid_t& pid) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return errno;
+  pid = fork();
+  if (pid == 0) {
+    // dup2 leaves the copies open across the exec; the originals close
+    if (dup2(in, STDIN_FILENO) >= 0 && dup2(out, STDOUT_FILENO) >= 0) execvp(args[0], args);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  const int forked = errno;
+  close(report[1]);
+  if (pid < 0) {
+    close(report[0]);
+    return forked;
+  }
+  int error = 0;
+  ssize_t n;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n != static_cast<ssize_t>(sizeof error)) return 0;  // closed by the exec
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return error;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
@@ -41,17 +72,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     close(in[1]);
     throw;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   std::vector<std::string> words = argv;
   std::vector<char*> args;
   for (std::string& w : words) args.push_back(w.data());
   args.push_back(nullptr);
-  pid_t pid;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  pid_t pid = -1;
+  const int spawned = Spawn(args.data(), in[1], out[1], pid);
   close(in[1]);
   close(out[1]);
   if (spawned != 0) {
