@@ -46,6 +46,8 @@ TEST_P(Exchanges, GiveAllTheOutputAndTheExitCode) {
 INSTANTIATE_TEST_SUITE_P(ChildProcess, Exchanges, ::testing::ValuesIn(kRuns),
                          [](const ::testing::TestParamInfo<ExchangeCase>& row) { return std::string(row.param.name); });
 
+// Also in the aarch64 build under qemu-user, where posix_spawnp would start
+// it as a child that exits with 127.
 TEST(ChildProcess, ThatCannotStartThrowsNamingIt) {
   try {
     ChildProcess child({"/nonexistent/program"});

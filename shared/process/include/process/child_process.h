@@ -29,7 +29,8 @@ class ChildProcess {
  public:
   // Starts argv[0] (found on PATH where it has no '/') with argv as its
   // arguments. Throws std::system_error when it cannot: no such program, not
-  // executable, or no sockets or process to be had.
+  // executable (told also under an emulator such as qemu-user), or no
+  // sockets or process to be had.
   explicit ChildProcess(const std::vector<std::string>& argv);
   // Closes the child's stdin and our end of its stdout, then waits for it:
   // a child that goes on after both closed keeps the destructor waiting.
