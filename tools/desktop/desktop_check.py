@@ -96,11 +96,22 @@ def stop_red(pixels):
 
 
 class Session:
-    def __init__(self, desk, app, window, caption, layout, select_all):
+    """The program's window as the scenarios drive it: its layout, its first
+    edit, button and memo, and where the screenshots go."""
+
+    def __init__(self, desk, app, window, caption, layout, select_all, artifacts):
         self.desk, self.app, self.window, self.layout = desk, app, window, layout
         self.select_all = select_all
         self.caption = caption
+        self.artifacts = artifacts
         self.origin = client_origin(desk, window)
+        self.edit_name, self.edit = first_of(layout, "edit")
+        self.button_name, self.button = first_of(layout, "button")
+        self.memo_name, self.memo = first_of(layout, "memo")
+
+    def artifact(self, what):
+        """The path of the screenshot <CAPTION>-<what>.png."""
+        return f"{self.artifacts}/{self.caption}-{what}.png"
 
     def alive(self, step):
         if self.app.poll() is not None:
@@ -187,6 +198,126 @@ def end(desk, runner, app):
     desk.close()
 
 
+def window_as_designed(desk, runner, app, caption, layout, artifacts):
+    """The window appears at its designed outer rectangle and gets the focus."""
+    window = find_window(desk, caption, app)
+    if window is None:
+        raise Failed("the window did not appear")
+    designed = tuple(layout["window"]["rect"])
+    if not wait_for(lambda: runner.placed_rect(window) == designed):
+        raise Failed(f"the window stands at {runner.placed_rect(window)}, designed {designed}")
+    # Input only once the window manager has activated the window: an
+    # activation that comes later may move the focus.
+    if not wait_for(lambda: active(desk, window)):
+        raise Failed("the window manager did not activate the window")
+    s = Session(desk, app, window, caption, layout["layout"], runner.select_all, artifacts)
+    time.sleep(0.5)
+    desk.screenshot(s.artifact("window"), outer_rect(desk, window))
+    return s
+
+
+def failure_from_the_mouse(s):
+    """A failure from the mouse; Enter on the button that keeps the focus
+    raises it again."""
+    s.replace_text(s.edit, "abc")
+    s.click(s.button)
+    s.expect_painted_box(f"a click on {s.button_name}", s.artifact("box"))
+    s.alive("the box from the mouse")
+    s.keys("Return")
+    s.expect_painted_box(f"Enter on {s.button_name} after the box from the mouse")
+    s.alive("the box from Enter")
+
+
+def failure_from_the_keyboard(s):
+    """A failure from the keyboard alone: Tab from the field to the button."""
+    s.click(s.edit)
+    s.keys(*["Tab"] * tabs_between(s.layout, s.edit_name, s.button_name), "Return")
+    s.expect_painted_box(f"Tab to {s.button_name} and Enter")
+    s.keys("Return")
+    s.expect_painted_box(f"Enter on {s.button_name} after the box from the keyboard")
+    s.alive("the boxes from the keyboard")
+
+
+def computes_again(s):
+    """The window takes input again and computes."""
+    x, y, w, h = s.memo["rect"]
+    ox, oy = s.origin
+    before = s.desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
+    s.replace_text(s.edit, s.edit["text"])
+    s.click(s.button)
+    time.sleep(0.5)
+    if s.box() is not None:
+        s.desk.screenshot(s.artifact("unexpected-box"))
+        raise Failed("the calculation with the text put back failed")
+    after = s.desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
+    if difference(before, after) < 200:
+        raise Failed(f"{s.memo_name} shows no computed lines")
+    s.desk.xdo("mousemove", "0", "0")  # the pointer out of the picture
+    time.sleep(0.2)
+    s.desk.screenshot(s.artifact("computed"), outer_rect(s.desk, s.window))
+
+
+def empty_clipboard_pastes_nothing(s):
+    """An empty clipboard: no way of pasting changes anything.
+    (a new display's clipboard holds nothing, and nothing here copied)"""
+    for name, control in s.layout.items():
+        if control["kind"] not in ("edit", "memo") or not control["enabled"]:
+            continue
+        s.click(control)
+        look = s.window_pixels()
+        s.paste(control, *PASTE_WAYS)
+        s.alive(f"pasting into {name}")
+        changed = difference(look, s.window_pixels())
+        # On a loaded machine the context menu may still be closing: a
+        # paste would stay, a menu goes.
+        deadline = time.monotonic() + 3
+        while changed > CARET_PIXELS and time.monotonic() < deadline:
+            time.sleep(0.2)
+            changed = difference(look, s.window_pixels())
+        if changed > CARET_PIXELS:
+            raise Failed(f"pasting an empty clipboard into {name} changed {changed} pixels")
+
+
+def clipboard_text_arrives(s):
+    """Text on the clipboard arrives, by each way (a text of its own each
+    time: the same text once more can look the same in a scrolled field)."""
+    for name, control in ((s.edit_name, s.edit), (s.memo_name, s.memo)):
+        s.click(control)
+        for way, text in zip(PASTE_WAYS, ("9876543210", "5432109876", "1357924680")):
+            set_clipboard(s.desk, text)
+            s.keys("End")
+            look = s.window_pixels()
+            s.paste(control, way)
+            if difference(look, s.window_pixels()) <= CARET_PIXELS:
+                raise Failed(f"text on the clipboard did not arrive in {name} by {way}")
+    s.alive("the pastes")
+
+
+def overlong_line_refused(s):
+    """A clipboard with a line longer than the controls take (a whole
+    document pasted by mistake): each way of pasting brings up the box that
+    refuses it, and the control keeps its text."""
+    set_clipboard(s.desk, "1" * 40000)
+    for name, control in ((s.edit_name, s.edit), (s.memo_name, s.memo)):
+        s.click(control)
+        s.keys("End")
+        s.desk.xdo("mousemove", "0", "0")  # the pointer's shape out of the comparison
+        look = s.window_pixels()
+        for way in PASTE_WAYS:
+            s.paste(control, way, close_menu=False)
+            s.expect_painted_box(f"a line of 40000 characters pasted into {name} by {way}")
+            s.desk.xdo("mousemove", "0", "0")
+            if difference(look, s.window_pixels()) > CARET_PIXELS:
+                raise Failed(f"a refused paste into {name} by {way} changed the window")
+    s.alive("the refused pastes")
+
+
+# The scenarios in the order they run, each on the window the one before
+# left (the first edit's text put back by computes_again).
+SCENARIOS = (failure_from_the_mouse, failure_from_the_keyboard, computes_again,
+             empty_clipboard_pastes_nothing, clipboard_text_arrives, overlong_line_refused)
+
+
 def check(program, caption, calc_drive, artifacts, wine_prefix):
     desk = Desktop()
     runner = None
@@ -196,108 +327,10 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
         runner = programs_on(desk, wine_prefix)
         layout = runner.layout(calc_drive, caption)
         app = runner.start(program, output)
-        window = find_window(desk, caption, app)
-        if window is None:
-            raise Failed("the window did not appear")
-        designed = tuple(layout["window"]["rect"])
-        if not wait_for(lambda: runner.placed_rect(window) == designed):
-            raise Failed(f"the window stands at {runner.placed_rect(window)}, designed {designed}")
-        # Input only once the window manager has activated the window: an
-        # activation that comes later may move the focus.
-        if not wait_for(lambda: active(desk, window)):
-            raise Failed("the window manager did not activate the window")
-        s = Session(desk, app, window, caption, layout["layout"], runner.select_all)
-        time.sleep(0.5)
-        desk.screenshot(f"{artifacts}/{caption}-window.png", outer_rect(desk, window))
-
-        edit_name, edit = first_of(s.layout, "edit")
-        button_name, button = first_of(s.layout, "button")
-        memo_name, memo = first_of(s.layout, "memo")
-
-        # A failure from the mouse; Enter on the button that keeps the focus
-        # raises it again.
-        s.replace_text(edit, "abc")
-        s.click(button)
-        s.expect_painted_box(f"a click on {button_name}", f"{artifacts}/{caption}-box.png")
-        s.alive("the box from the mouse")
-        s.keys("Return")
-        s.expect_painted_box(f"Enter on {button_name} after the box from the mouse")
-        s.alive("the box from Enter")
-
-        # A failure from the keyboard alone: Tab from the field to the button.
-        s.click(edit)
-        s.keys(*["Tab"] * tabs_between(s.layout, edit_name, button_name), "Return")
-        s.expect_painted_box(f"Tab to {button_name} and Enter")
-        s.keys("Return")
-        s.expect_painted_box(f"Enter on {button_name} after the box from the keyboard")
-        s.alive("the boxes from the keyboard")
-
-        # The window takes input again and computes.
-        x, y, w, h = memo["rect"]
-        ox, oy = s.origin
-        before = desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
-        s.replace_text(edit, edit["text"])
-        s.click(button)
-        time.sleep(0.5)
-        if s.box() is not None:
-            desk.screenshot(f"{artifacts}/{caption}-unexpected-box.png")
-            raise Failed("the calculation with the text put back failed")
-        after = desk.pixels(ox + x + 4, oy + y + 4, w - 8, h - 8)
-        if difference(before, after) < 200:
-            raise Failed(f"{memo_name} shows no computed lines")
-        desk.xdo("mousemove", "0", "0")  # the pointer out of the picture
-        time.sleep(0.2)
-        desk.screenshot(f"{artifacts}/{caption}-computed.png", outer_rect(desk, window))
-
-        # An empty clipboard: no way of pasting changes anything.
-        # (a new display's clipboard holds nothing, and nothing here copied)
-        for name, control in s.layout.items():
-            if control["kind"] not in ("edit", "memo") or not control["enabled"]:
-                continue
-            s.click(control)
-            look = s.window_pixels()
-            s.paste(control, *PASTE_WAYS)
-            s.alive(f"pasting into {name}")
-            changed = difference(look, s.window_pixels())
-            # On a loaded machine the context menu may still be closing: a
-            # paste would stay, a menu goes.
-            deadline = time.monotonic() + 3
-            while changed > CARET_PIXELS and time.monotonic() < deadline:
-                time.sleep(0.2)
-                changed = difference(look, s.window_pixels())
-            if changed > CARET_PIXELS:
-                raise Failed(f"pasting an empty clipboard into {name} changed {changed} pixels")
-
-        # Text on the clipboard arrives, by each way (a text of its own each
-        # time: the same text once more can look the same in a scrolled field).
-        for name, control in ((edit_name, edit), (memo_name, memo)):
-            s.click(control)
-            for way, text in zip(PASTE_WAYS, ("9876543210", "5432109876", "1357924680")):
-                set_clipboard(desk, text)
-                s.keys("End")
-                look = s.window_pixels()
-                s.paste(control, way)
-                if difference(look, s.window_pixels()) <= CARET_PIXELS:
-                    raise Failed(f"text on the clipboard did not arrive in {name} by {way}")
-        s.alive("the pastes")
-
-        # A clipboard with a line longer than the controls take (a whole
-        # document pasted by mistake): each way of pasting brings up the box
-        # that refuses it, and the control keeps its text.
-        set_clipboard(desk, "1" * 40000)
-        for name, control in ((edit_name, edit), (memo_name, memo)):
-            s.click(control)
-            s.keys("End")
-            desk.xdo("mousemove", "0", "0")  # the pointer's shape out of the comparison
-            look = s.window_pixels()
-            for way in PASTE_WAYS:
-                s.paste(control, way, close_menu=False)
-                s.expect_painted_box(f"a line of 40000 characters pasted into {name} by {way}")
-                desk.xdo("mousemove", "0", "0")
-                if difference(look, s.window_pixels()) > CARET_PIXELS:
-                    raise Failed(f"a refused paste into {name} by {way} changed the window")
-        s.alive("the refused pastes")
-        if not answers_ping(desk, window):
+        s = window_as_designed(desk, runner, app, caption, layout, artifacts)
+        for scenario in SCENARIOS:
+            scenario(s)
+        if not answers_ping(desk, s.window):
             raise Failed("the window does not answer the window manager's ping")
     except Failed:
         desk.screenshot(f"{artifacts}/{caption}-failed.png")

@@ -8,12 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "tool_run.h"
 
 namespace {
 
 using namespace std::string_literals;
-using optics::testing::ChildProcess;
 using optics::testing::ChildRun;
 
 ChildRun RunProbe(const std::string& input) {
@@ -260,15 +259,15 @@ TEST(Probe, SeparatorHoldsForItsRequestOnly) {
 
 // A driver waits for each answer before it sends the next request.
 TEST(Probe, AnswersEachLineBeforeTheNextArrives) {
-  ChildProcess probe(NUMTEXT_PROBE_PATH);
-  ASSERT_TRUE(probe.Started());
-  ASSERT_TRUE(probe.Send("{\"op\":\"parse\",\"text\":\"2\"}\n"));
-  EXPECT_EQ(probe.ReadLine(), kTwo);
-  ASSERT_TRUE(probe.Send("{\"op\":\"format\",\"double\":\"4000000000000000\"}\r\n"));
-  EXPECT_EQ(probe.ReadLine(), R"({"text":"2"})");
-  probe.CloseInput();
-  EXPECT_EQ(probe.ReadLine(), std::nullopt);
-  EXPECT_EQ(probe.Wait(), 0);
+  const auto probe = optics::testing::StartTool(NUMTEXT_PROBE_PATH);
+  ASSERT_NE(probe, nullptr);
+  ASSERT_TRUE(probe->Send("{\"op\":\"parse\",\"text\":\"2\"}\n"));
+  EXPECT_EQ(probe->ReadLine(), kTwo);
+  ASSERT_TRUE(probe->Send("{\"op\":\"format\",\"double\":\"4000000000000000\"}\r\n"));
+  EXPECT_EQ(probe->ReadLine(), R"({"text":"2"})");
+  probe->CloseInput();
+  EXPECT_EQ(probe->ReadLine(), std::nullopt);
+  EXPECT_EQ(probe->Wait(), 0);
 }
 
 TEST(Probe, ExitsQuietlyOnEmptyInput) {

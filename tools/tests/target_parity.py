@@ -20,14 +20,14 @@ against the Linux tool on the same extended arithmetic:
     aarch64   numtext, calc-drive   (build/aarch64, under qemu-aarch64;
               calc-drive on the Qt windows, offscreen) against
               OPTICAL_EXTENDED=SOFT tools/<tool>
-    browser   calc-drive            (the pages of build/web in headless
-              Chromium) against tools/<tool> (build/release, or the preset
-              OPTICAL_TOOLS_PRESET names: build/browser in the browser
-              tests); the scenarios
-              that type a line break into an edit field are left out: a web
-              page's one-line field holds none, where the desktop controls
-              keep it; with OPTICAL_BROWSER=webkit also those in which a
-              calculation fails (WebKit's known fault, docs/testing.md)
+    browser   calc-drive            (the pages of build/web, or of the site
+              OPTICAL_WEB_SITE names, in the engine OPTICAL_BROWSER names:
+              Chromium when unset, Firefox or WebKit) against tools/<tool>
+              (build/release, or the preset OPTICAL_TOOLS_PRESET names:
+              build/browser in the browser tests); the scenarios that type
+              a line break into an edit field are left out, in every
+              engine: a web page's one-line field holds none, where the
+              desktop controls keep it
 The back ends agree bit for bit except in the last bits of a power taken by
 the logarithm (Power's rule 4, power.h): held against the x87 probe, the
 WebAssembly one differs there alone, as the Linux software one does.

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "json_lines/json_lines.h"
+#include "tool_run.h"
 
 namespace {
 

@@ -34,8 +34,9 @@ TEST(WebDriver, WithoutTheSiteTheFirstWindowFailsSayingWhere) {
                   "no site at /nonexistent/site");
 }
 
-TEST(WebDriver, WithoutNodeTheFirstWindowFailsSayingTheProcessEnded) {
-  ExpectOpenFails(With("/nonexistent/node", "/nonexistent/site"), "the process ended");
+TEST(WebDriver, WithoutNodeTheFirstWindowFailsSayingWhatCannotStart) {
+  ExpectOpenFails(With("/nonexistent/node", "/nonexistent/site"),
+                  "page driver: cannot start /nonexistent/node: No such file or directory");
 }
 
 TEST(WebDriver, AnUnknownProgramStartsNothing) {

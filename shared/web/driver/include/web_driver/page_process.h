@@ -1,8 +1,9 @@
 // The page side of the browser driver as a child process: Node.js running
 // tools/web/page_driver.mjs, which serves the site and drives the pages in
 // the browser OPTICAL_BROWSER names (Chromium by default, Firefox or WebKit;
-// the child inherits our environment). One request, one answer, each a JSON line over a pair
-// of sockets; the child's stderr is ours.
+// the child inherits our environment). One request, one answer, each a JSON
+// line over its stdin and stdout (process/child_process.h); its stderr is
+// ours.
 //   PageProcess p(PageProcessOptions::FromEnvironment());
 //   p.Ask({{"op","open"},{"program","Vandrel"}}) -> {"page":1}
 //   p.Ask({{"op","read"},{"page",9}})            -> throws std::runtime_error("page driver: no page 9")
@@ -11,9 +12,9 @@
 #pragma once
 
 #include <string>
-#include <sys/types.h>
 
 #include "json_lines/json_lines.h"
+#include "process/child_process.h"
 
 namespace optics::web {
 
@@ -29,9 +30,9 @@ struct PageProcessOptions {
 
 class PageProcess {
  public:
-  // Starts the process; throws std::runtime_error when it cannot.
+  // Starts the process; throws std::runtime_error when it cannot
+  // ("page driver: cannot start node: No such file or directory").
   explicit PageProcess(const PageProcessOptions& options);
-  ~PageProcess();
   PageProcess(const PageProcess&) = delete;
   PageProcess& operator=(const PageProcess&) = delete;
 
@@ -40,12 +41,7 @@ class PageProcess {
   json_lines::Json Ask(const json_lines::Json& request);
 
  private:
-  std::string ReadLine();
-
-  pid_t pid_ = -1;
-  int to_child_ = -1;
-  int from_child_ = -1;
-  std::string pending_;  // read past the last answer's line feed
+  process::ChildProcess child_;
 };
 
 }  // namespace optics::web
