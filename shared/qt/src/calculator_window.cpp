@@ -1,22 +1,14 @@
 #include "qt/calculator_window.h"
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -25,11 +17,14 @@
 #include "app/focus_rules.h"
 #include "app/on_screen.h"
 #include "app/window_frame.h"
-#include "app/window_keys.h"
 #include "qt/accessibility.h"
 #include "qt/font.h"
 #include "qt/icon.h"
 #include "qt/plain_paste.h"
+#include "qt/screen.h"
+#include "qt/scroll_area.h"
+#include "qt/text_fit.h"
+#include "qt/window_keys.h"
 
 namespace optics::qt {
 namespace {
@@ -37,84 +32,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QRect ToQRect(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
-form::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-// The window's own key of a key press, if it is one (app::WindowKeyOf's
-// rule); Qt reports Shift+Tab as Backtab.
-std::optional<app::WindowKey> WindowKeyOf(const QKeyEvent& key) {
-  app::KeyPress press{app::PressedKey::Other};
-  switch (key.key()) {
-    case Qt::Key_Tab: press.key = app::PressedKey::Tab; break;
-    case Qt::Key_Backtab: press.key = app::PressedKey::Tab; press.shift = true; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: press.key = app::PressedKey::Enter; break;
-    case Qt::Key_Escape: press.key = app::PressedKey::Escape; break;
-    default: return std::nullopt;
-  }
-  const Qt::KeyboardModifiers held = key.modifiers();
-  press.shift = press.shift || (held & Qt::ShiftModifier) != 0;
-  press.ctrl = (held & Qt::ControlModifier) != 0;
-  press.alt = (held & Qt::AltModifier) != 0;
-  press.meta = (held & Qt::MetaModifier) != 0;
-  return app::WindowKeyOf(press);
-}
-
-// The work area of the screen the window would appear on: the one that
-// holds the middle of its designed rectangle, or else the primary one.
-std::optional<form::Rect> ScreenWorkArea(const form::Rect& outer) {
-  QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left + outer.width / 2, outer.top + outer.height / 2));
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return std::nullopt;
-  return ToRect(screen->availableGeometry());
-}
-
-// A scroll area whose arrows scroll 8 pixels and whose pages are nine tenths
-// of the client size; QScrollArea resets its steps after every resize, so
-// they are set again after each of its own updates.
-class ClientScrollArea : public QScrollArea {
- public:
-  using QScrollArea::QScrollArea;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    SetSteps();
-  }
-  bool event(QEvent* event) override {
-    const bool handled = QScrollArea::event(event);
-    if (event->type() == QEvent::LayoutRequest) SetSteps();
-    return handled;
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool handled = QScrollArea::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize) SetSteps();
-    return handled;
-  }
-
- private:
-  void SetSteps() {
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setSingleStep(8);
-    verticalScrollBar()->setSingleStep(8);
-    horizontalScrollBar()->setPageStep(view.width() * 9 / 10);
-    verticalScrollBar()->setPageStep(view.height() * 9 / 10);
-  }
-};
-
-// The glyphs of widget's font narrowed just enough that text fits room
-// pixels, where the face that stands in for the designed one sets it wider;
-// the character height stays as designed.
-void NarrowToFit(QWidget* widget, const QString& text, int room) {
-  const int needed = QFontMetrics(widget->font()).horizontalAdvance(text);
-  if (needed <= room || needed == 0) return;
-  QFont narrow = widget->font();
-  for (int stretch = 100 * room / needed; stretch > 50; --stretch) {
-    narrow.setStretch(stretch);
-    if (QFontMetrics(narrow).horizontalAdvance(text) <= room) break;
-  }
-  widget->setFont(narrow);
-}
 
 void SetUpMemo(QPlainTextEdit* memo) {
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -128,16 +45,6 @@ void SetUpMemo(QPlainTextEdit* memo) {
 }
 
 }  // namespace
-
-int FieldTextRoom(const QLineEdit& edit) {
-  QStyleOptionFrame frame;
-  frame.initFrom(&edit);
-  frame.rect = edit.rect();
-  frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
-  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
-  constexpr int kFieldMargin = 2;  // QLineEdit keeps 2 pixels each side of its text
-  return contents.width() - edit.textMargins().left() - edit.textMargins().right() - 2 * kFieldMargin;
-}
 
 CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app)
     : app_(app), session_(model, *this, app) {
@@ -216,8 +123,8 @@ void CalculatorWindow::Build() {
     w->setGeometry(ToQRect(c.rect));
     // A label keeps its designed rectangle, and a field shows its whole
     // initial text.
-    if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(label, label->text(), c.rect.width);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(edit, edit->text(), FieldTextRoom(*edit));
+    if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(*label, label->text(), c.rect.width);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(*edit, edit->text(), FieldTextRoom(*edit));
     w->setEnabled(app::ShownEnabled(c));
     w->setFocusPolicy(app::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
     w->installEventFilter(this);  // the window's keys first (eventFilter)

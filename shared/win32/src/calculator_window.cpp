@@ -2,7 +2,6 @@
 
 #include <richedit.h>
 
-#include <algorithm>
 #include <cwchar>
 #include <optional>
 
@@ -11,10 +10,10 @@
 #include "app/on_screen.h"
 #include "app/scaling.h"
 #include "app/window_frame.h"
-#include "app/window_keys.h"
 #include "win32/fonts.h"
 #include "win32/paste_guard.h"
 #include "win32/wide_text.h"
+#include "win32/window_keys.h"
 
 namespace optics::win32 {
 namespace {
@@ -164,32 +163,33 @@ void CalculatorWindow::LayOut() {
       font = CreateCalculatorFont(c.font_px);
       fonts_.push_back(font);
     }
-    if (c.kind == form::ControlKind::Label) {
-      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), c.rect.width)) {
-        fonts_.push_back(narrow);
-        font = narrow;
-      }
-    }
+    if (c.kind == form::ControlKind::Label) font = Narrowed(font, c, c.rect.width);
     SetWindowPos(control, nullptr, c.rect.left, c.rect.top, c.rect.width, c.rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    // A field shows its whole initial text: where the face that stands in
-    // for the designed one sets it wider than the field's text rectangle,
-    // the glyphs are narrowed, as a label's are.
+    // A field shows its whole initial text, in the room its text rectangle
+    // leaves once the field has its font.
     if (c.kind == form::ControlKind::Edit) {
       RECT text_rect{};
       SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_rect));
-      const int room = text_rect.right - text_rect.left;
-      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), room)) {
-        fonts_.push_back(narrow);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
-      }
+      const HFONT narrow = Narrowed(font, c, text_rect.right - text_rect.left);
+      if (narrow != font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
     }
   }
   extent_ = app::ControlsExtent(laid);
   for (const HFONT font : old_fonts) DeleteObject(font);
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+// A label's caption or a field's initial text that the face standing in
+// for the designed one sets wider than room: font with its glyphs narrowed
+// (kept with the window's fonts), else font itself.
+HFONT CalculatorWindow::Narrowed(HFONT font, const form::ControlDescription& c, int room) {
+  const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), room);
+  if (narrow == nullptr) return font;
+  fonts_.push_back(narrow);
+  return narrow;
 }
 
 void CalculatorWindow::Show(int show_command) {
@@ -226,20 +226,8 @@ std::string CalculatorWindow::ControlText(const std::string& name) const {
 }
 
 bool CalculatorWindow::TranslateKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
-  if (msg.hwnd != window_ && GetParent(msg.hwnd) != window_) return false;
-  app::KeyPress press{app::PressedKey::Other};
-  switch (msg.wParam) {
-    case VK_TAB: press.key = app::PressedKey::Tab; break;
-    case VK_RETURN: press.key = app::PressedKey::Enter; break;
-    case VK_ESCAPE: press.key = app::PressedKey::Escape; break;
-    default: return false;
-  }
-  press.shift = GetKeyState(VK_SHIFT) < 0;
-  press.ctrl = GetKeyState(VK_CONTROL) < 0;
-  press.alt = GetKeyState(VK_MENU) < 0;
-  press.meta = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
-  const std::optional<app::WindowKey> key = app::WindowKeyOf(press);
+  if (window_ == nullptr || (msg.hwnd != window_ && GetParent(msg.hwnd) != window_)) return false;
+  const std::optional<app::WindowKey> key = WindowKeyOf(msg);
   return key && session_.PressKey(NameOf(GetFocus()), *key);
 }
 

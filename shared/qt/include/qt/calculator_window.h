@@ -15,16 +15,9 @@
 #include "form/form_binding.h"
 #include "qt/application.h"
 
-class QLineEdit;
 class QScrollArea;
 
 namespace optics::qt {
-
-// The width a one-line field gives its text: its contents less the frame,
-// the text margins and the field's own margin. Where the face that stands
-// in for the designed one sets a field's initial text wider, the window
-// narrows the field's glyphs to fit, as it does a label's caption.
-int FieldTextRoom(const QLineEdit& edit);
 
 class CalculatorWindow : public QWidget, public app::WindowView {
  public:
