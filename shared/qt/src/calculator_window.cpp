@@ -12,19 +12,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QWindow>
 
 #include "app/focus_rules.h"
-#include "app/on_screen.h"
 #include "app/window_frame.h"
 #include "qt/accessibility.h"
 #include "qt/font.h"
 #include "qt/icon.h"
 #include "qt/plain_paste.h"
-#include "qt/screen.h"
 #include "qt/scroll_area.h"
 #include "qt/text_fit.h"
 #include "qt/window_keys.h"
+#include "qt/window_placement.h"
 
 namespace optics::qt {
 namespace {
@@ -47,7 +45,7 @@ void SetUpMemo(QPlainTextEdit* memo) {
 }  // namespace
 
 CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app)
-    : app_(app), session_(model, *this, app) {
+    : app_(app), session_(model, *this, app), placement_(Description().outer) {
   Build();
 }
 
@@ -149,23 +147,17 @@ void CalculatorWindow::Build() {
 
   // Until the window manager has framed it, the client takes the whole outer
   // rectangle.
-  setGeometry(ToQRect(PlacedOuter()));
+  setGeometry(ToQRect(placement_.Outer()));
   scroll_->setGeometry(rect());
 }
 
 void CalculatorWindow::SetWorkArea(const form::Rect& work_area) {
-  work_area_ = work_area;
-  setGeometry(ToQRect(PlacedOuter()));
-}
-
-form::Rect CalculatorWindow::PlacedOuter() const {
-  const form::Rect& outer = Description().outer;
-  const std::optional<form::Rect> area = work_area_ ? work_area_ : ScreenWorkArea(outer);
-  return area ? app::OnScreen(outer, *area) : outer;
+  placement_.SetWorkArea(work_area);
+  setGeometry(ToQRect(placement_.Outer()));
 }
 
 void CalculatorWindow::ShowAtDesignedPlace() {
-  const form::Rect outer = PlacedOuter();
+  const form::Rect outer = placement_.Outer();
   move(outer.left, outer.top);
   show();
   activateWindow();
@@ -174,7 +166,7 @@ void CalculatorWindow::ShowAtDesignedPlace() {
 
 void CalculatorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placed_) placed_ = FitOuterSize();
+  if (!placement_.Placed()) placement_.FitOuterSize(*this);
 }
 
 // A window manager frames the window only after it is shown, and the frame's
@@ -182,31 +174,19 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
 // the first event after the frame is known.
 bool CalculatorWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (!placed_ && isVisible()) {
+  if (!placement_.Placed() && isVisible()) {
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::WindowActivate:
       case QEvent::UpdateRequest:
-        placed_ = FitOuterSize();
+        placement_.FitOuterSize(*this);
         break;
       default:
         break;
     }
   }
   return handled;
-}
-
-// Returns false while the frame is not known.
-bool CalculatorWindow::FitOuterSize() {
-  const form::Rect outer = PlacedOuter();
-  const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const auto client =
-      app::ClientSizeFor(outer, {m.left(), m.top(), m.right(), m.bottom()}, devicePixelRatio());
-  if (!client) return false;
-  resize(client->width, client->height);
-  move(outer.left, outer.top);
-  return true;
 }
 
 void CalculatorWindow::resizeEvent(QResizeEvent* event) {

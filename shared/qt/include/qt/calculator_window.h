@@ -14,6 +14,7 @@
 #include "app/window_view.h"
 #include "form/form_binding.h"
 #include "qt/application.h"
+#include "qt/window_placement.h"
 
 class QScrollArea;
 
@@ -58,16 +59,13 @@ class CalculatorWindow : public QWidget, public app::WindowView {
  private:
   void Build();
   QWidget* MakeControl(const form::ControlDescription& c);
-  bool FitOuterSize();
-  form::Rect PlacedOuter() const;  // the outer rectangle within the work area
 
   Application& app_;
   app::WindowSession session_;
   QScrollArea* scroll_ = nullptr;
   QWidget* client_ = nullptr;
   std::map<std::string, QWidget*> controls_;
-  std::optional<form::Rect> work_area_;
-  bool placed_ = false;  // the outer size fitted to the frame
+  WindowPlacement placement_;
 };
 
 }  // namespace optics::qt
