@@ -1,7 +1,5 @@
 #include "win32/calculator_window.h"
 
-#include <richedit.h>
-
 #include <cwchar>
 #include <optional>
 
@@ -13,34 +11,14 @@
 #include "win32/fonts.h"
 #include "win32/paste_guard.h"
 #include "win32/wide_text.h"
+#include "win32/window_classes.h"
 #include "win32/window_keys.h"
 
 namespace optics::win32 {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"OpticalCalculatorWindow";
 constexpr int kFirstId = 100;
-constexpr WORD kIconResource = 1;
 constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED, Windows 8.1 and later
-
-void RegisterWindowClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    LoadLibraryW(L"Msftedit.dll");  // the RichEdit control's class
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = procedure;
-    c.hInstance = GetModuleHandleW(nullptr);
-    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(kIconResource));
-    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), 0));
-    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // the button-face colour
-    c.lpszClassName = kWindowClass;
-    return RegisterClassExW(&c) != 0;
-  }();
-  (void)registered;
-}
 
 std::string WindowText(HWND control) { return Utf8(TextOf(control)); }
 
@@ -52,24 +30,6 @@ std::string WithCrLf(const std::string& text) {
     if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out += '\n';
   }
   return out;
-}
-
-struct ControlClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD ex_style;
-};
-
-ControlClass ClassOf(form::ControlKind kind) {
-  switch (kind) {
-    case form::ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    case form::ControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case form::ControlKind::Memo:
-      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE};
-    case form::ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0};
-    case form::ControlKind::RichEdit: return {MSFTEDIT_CLASS, ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE};
-  }
-  return {L"STATIC", 0, 0};
 }
 
 }  // namespace
