@@ -19,6 +19,7 @@
 #include "test_support.h"
 
 #include "qt/application.h"
+#include "qt/text_fit.h"
 #include "qt_driver/qt_window_driver.h"
 
 namespace optics::testing {

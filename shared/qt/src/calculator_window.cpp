@@ -1,35 +1,28 @@
 #include "qt/calculator_window.h"
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QWindow>
 
 #include "app/focus_rules.h"
-#include "app/on_screen.h"
 #include "app/window_frame.h"
-#include "app/window_keys.h"
 #include "qt/accessibility.h"
 #include "qt/font.h"
 #include "qt/icon.h"
 #include "qt/plain_paste.h"
+#include "qt/scroll_area.h"
+#include "qt/text_fit.h"
+#include "qt/window_keys.h"
+#include "qt/window_placement.h"
 
 namespace optics::qt {
 namespace {
@@ -37,84 +30,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QRect ToQRect(const form::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
-form::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
-
-// The window's own key of a key press, if it is one (app::WindowKeyOf's
-// rule); Qt reports Shift+Tab as Backtab.
-std::optional<app::WindowKey> WindowKeyOf(const QKeyEvent& key) {
-  app::KeyPress press{app::PressedKey::Other};
-  switch (key.key()) {
-    case Qt::Key_Tab: press.key = app::PressedKey::Tab; break;
-    case Qt::Key_Backtab: press.key = app::PressedKey::Tab; press.shift = true; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: press.key = app::PressedKey::Enter; break;
-    case Qt::Key_Escape: press.key = app::PressedKey::Escape; break;
-    default: return std::nullopt;
-  }
-  const Qt::KeyboardModifiers held = key.modifiers();
-  press.shift = press.shift || (held & Qt::ShiftModifier) != 0;
-  press.ctrl = (held & Qt::ControlModifier) != 0;
-  press.alt = (held & Qt::AltModifier) != 0;
-  press.meta = (held & Qt::MetaModifier) != 0;
-  return app::WindowKeyOf(press);
-}
-
-// The work area of the screen the window would appear on: the one that
-// holds the middle of its designed rectangle, or else the primary one.
-std::optional<form::Rect> ScreenWorkArea(const form::Rect& outer) {
-  QScreen* screen = QGuiApplication::screenAt(QPoint(outer.left + outer.width / 2, outer.top + outer.height / 2));
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return std::nullopt;
-  return ToRect(screen->availableGeometry());
-}
-
-// A scroll area whose arrows scroll 8 pixels and whose pages are nine tenths
-// of the client size; QScrollArea resets its steps after every resize, so
-// they are set again after each of its own updates.
-class ClientScrollArea : public QScrollArea {
- public:
-  using QScrollArea::QScrollArea;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    SetSteps();
-  }
-  bool event(QEvent* event) override {
-    const bool handled = QScrollArea::event(event);
-    if (event->type() == QEvent::LayoutRequest) SetSteps();
-    return handled;
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool handled = QScrollArea::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize) SetSteps();
-    return handled;
-  }
-
- private:
-  void SetSteps() {
-    const QSize view = viewport()->size();
-    horizontalScrollBar()->setSingleStep(8);
-    verticalScrollBar()->setSingleStep(8);
-    horizontalScrollBar()->setPageStep(view.width() * 9 / 10);
-    verticalScrollBar()->setPageStep(view.height() * 9 / 10);
-  }
-};
-
-// The glyphs of widget's font narrowed just enough that text fits room
-// pixels, where the face that stands in for the designed one sets it wider;
-// the character height stays as designed.
-void NarrowToFit(QWidget* widget, const QString& text, int room) {
-  const int needed = QFontMetrics(widget->font()).horizontalAdvance(text);
-  if (needed <= room || needed == 0) return;
-  QFont narrow = widget->font();
-  for (int stretch = 100 * room / needed; stretch > 50; --stretch) {
-    narrow.setStretch(stretch);
-    if (QFontMetrics(narrow).horizontalAdvance(text) <= room) break;
-  }
-  widget->setFont(narrow);
-}
 
 void SetUpMemo(QPlainTextEdit* memo) {
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -129,18 +44,8 @@ void SetUpMemo(QPlainTextEdit* memo) {
 
 }  // namespace
 
-int FieldTextRoom(const QLineEdit& edit) {
-  QStyleOptionFrame frame;
-  frame.initFrom(&edit);
-  frame.rect = edit.rect();
-  frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
-  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
-  constexpr int kFieldMargin = 2;  // QLineEdit keeps 2 pixels each side of its text
-  return contents.width() - edit.textMargins().left() - edit.textMargins().right() - 2 * kFieldMargin;
-}
-
 CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app)
-    : app_(app), session_(model, *this, app) {
+    : app_(app), session_(model, *this, app), placement_(Description().outer) {
   Build();
 }
 
@@ -216,8 +121,8 @@ void CalculatorWindow::Build() {
     w->setGeometry(ToQRect(c.rect));
     // A label keeps its designed rectangle, and a field shows its whole
     // initial text.
-    if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(label, label->text(), c.rect.width);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(edit, edit->text(), FieldTextRoom(*edit));
+    if (auto* label = qobject_cast<QLabel*>(w)) NarrowToFit(*label, label->text(), c.rect.width);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) NarrowToFit(*edit, edit->text(), FieldTextRoom(*edit));
     w->setEnabled(app::ShownEnabled(c));
     w->setFocusPolicy(app::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
     w->installEventFilter(this);  // the window's keys first (eventFilter)
@@ -242,23 +147,17 @@ void CalculatorWindow::Build() {
 
   // Until the window manager has framed it, the client takes the whole outer
   // rectangle.
-  setGeometry(ToQRect(PlacedOuter()));
+  setGeometry(ToQRect(placement_.Outer()));
   scroll_->setGeometry(rect());
 }
 
 void CalculatorWindow::SetWorkArea(const form::Rect& work_area) {
-  work_area_ = work_area;
-  setGeometry(ToQRect(PlacedOuter()));
-}
-
-form::Rect CalculatorWindow::PlacedOuter() const {
-  const form::Rect& outer = Description().outer;
-  const std::optional<form::Rect> area = work_area_ ? work_area_ : ScreenWorkArea(outer);
-  return area ? app::OnScreen(outer, *area) : outer;
+  placement_.SetWorkArea(work_area);
+  setGeometry(ToQRect(placement_.Outer()));
 }
 
 void CalculatorWindow::ShowAtDesignedPlace() {
-  const form::Rect outer = PlacedOuter();
+  const form::Rect outer = placement_.Outer();
   move(outer.left, outer.top);
   show();
   activateWindow();
@@ -267,7 +166,7 @@ void CalculatorWindow::ShowAtDesignedPlace() {
 
 void CalculatorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!placed_) placed_ = FitOuterSize();
+  if (!placement_.Placed()) placement_.FitOuterSize(*this);
 }
 
 // A window manager frames the window only after it is shown, and the frame's
@@ -275,31 +174,19 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
 // the first event after the frame is known.
 bool CalculatorWindow::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  if (!placed_ && isVisible()) {
+  if (!placement_.Placed() && isVisible()) {
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::WindowActivate:
       case QEvent::UpdateRequest:
-        placed_ = FitOuterSize();
+        placement_.FitOuterSize(*this);
         break;
       default:
         break;
     }
   }
   return handled;
-}
-
-// Returns false while the frame is not known.
-bool CalculatorWindow::FitOuterSize() {
-  const form::Rect outer = PlacedOuter();
-  const QMargins m = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const auto client =
-      app::ClientSizeFor(outer, {m.left(), m.top(), m.right(), m.bottom()}, devicePixelRatio());
-  if (!client) return false;
-  resize(client->width, client->height);
-  move(outer.left, outer.top);
-  return true;
 }
 
 void CalculatorWindow::resizeEvent(QResizeEvent* event) {

@@ -53,6 +53,10 @@ export async function loadCalculator(page) {
         [outer.left, outer.top, outer.width, outer.height, area.left, area.top, area.width, area.height]));
       return { left, top, width, height };
     },
+    // The width a text is set to, as a fraction of its designed width, where
+    // it needs `needed` pixels and has `available`: fittedWidth(125, 100) -> 0.8.
+    fittedWidth: (needed, available) =>
+      call('optical_fitted_width', 'number', ['number', 'number'], [needed, available]),
     // [[name, hex of the double's bits], ...] in declaration order.
     fields: () => JSON.parse(call('optical_fields', 'string', [], [])),
   };

@@ -8,7 +8,7 @@
 //   optical.fields()           -> [["nd", "3ff8427d40b1a5a3"], ...]
 //   optical.title()            -> "Vandrel" (from the page's file name)
 //   optical.decimalSeparator() -> "."
-import { arrangeWindow, buildWindow } from './window_dom.mjs';
+import { AS_DESIGNED, arrangeWindow, buildWindow } from './window_dom.mjs';
 import { makeFailureBox } from './failure_box.mjs';
 import { handleWindowKeys } from './page_keys.mjs';
 import { guardPastes } from './paste_guard.mjs';
@@ -81,7 +81,7 @@ async function start() {
   const description = await response.json();
   const controls = buildWindow(description);
   // The column already while the module loads, where the screen is narrow.
-  arrangeWindow(description, controls, (outer) => outer);
+  arrangeWindow(description, controls, AS_DESIGNED);
   const box = makeFailureBox();
   const calculator = await loadCalculator(makePage(controls, box));
 
@@ -102,7 +102,7 @@ async function start() {
   };
 
   await document.fonts.ready;
-  const arrange = () => arrangeWindow(description, controls, calculator.onScreen);
+  const arrange = () => arrangeWindow(description, controls, calculator);
   arrange();
   window.addEventListener('resize', arrange);
   document.getElementById('window').inert = false;

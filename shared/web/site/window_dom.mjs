@@ -6,7 +6,7 @@
 // window (a phone), the same controls stand in one column instead, in the
 // description's compact order, each field under its label (body.compact).
 //   buildWindow(description) -> Map { "Edit1" => <input id="Edit1" data-kind="edit">, ... }
-//   arrangeWindow(description, controls, onScreen) places the frame in the
+//   arrangeWindow(description, controls, rules) places the frame in the
 //   viewport: the designed rectangle kept within it (app/on_screen.h), or
 //   the column.
 const ELEMENTS = {
@@ -87,23 +87,24 @@ function makeControl(control) {
 }
 
 // A caption that the face standing in for the designed one sets wider than
-// the designed width is narrowed to fit; its height stays as designed.
-export function fitCaptions(controls) {
+// the designed width is narrowed to fit, as far as the module's rule
+// allows (fittedWidth, module_bridge.mjs); its height stays as designed.
+export function fitCaptions(controls, fittedWidth) {
   for (const element of controls.values()) {
     if (element.dataset.kind !== 'label') continue;
     const caption = element.firstElementChild;
     caption.style.transform = '';
-    const needed = caption.getBoundingClientRect().width;
-    const width = element.clientWidth;
-    if (needed > width && needed > 0) caption.style.transform = `scaleX(${width / needed})`;
+    const fitted = fittedWidth(caption.getBoundingClientRect().width, element.clientWidth);
+    if (fitted < 1) caption.style.transform = `scaleX(${fitted})`;
   }
 }
 
 // A field whose initial text the face standing in for the designed one sets
 // wider than the field has its characters set closer, just enough to show
-// the whole text; a field with room to spare is left as it is.
+// the whole text as far as the module's rule allows; a field with room to
+// spare is left as it is.
 const measure = document.createElement('canvas').getContext('2d');
-export function fitFieldTexts(controls) {
+export function fitFieldTexts(controls, fittedWidth) {
   for (const element of controls.values()) {
     if (element.dataset.kind !== 'edit') continue;
     element.style.letterSpacing = '';
@@ -112,15 +113,17 @@ export function fitFieldTexts(controls) {
     const text = element.defaultValue;
     const needed = measure.measureText(text).width;
     const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
-    if (needed > room && text.length > 0) {
-      element.style.letterSpacing = `${-Math.ceil(((needed - room) / text.length) * 100) / 100}px`;
+    const closer = needed - needed * fittedWidth(needed, room);
+    if (closer > 0 && text.length > 0) {
+      element.style.letterSpacing = `${-Math.ceil((closer / text.length) * 100) / 100}px`;
     }
   }
 }
 
 // Places the frame for the viewport as it is now: the window kept within the
 // viewport where the viewport is as wide as the window, the column where it
-// is narrower. onScreen is the module's rule (module_bridge.mjs).
+// is narrower. rules.onScreen and rules.fittedWidth are the module's
+// (module_bridge.mjs), or AS_DESIGNED while it loads.
 // Scroll bars that take room (Firefox's classic ones) are kept out of the
 // measure: a window beyond the viewport brings page scroll bars, which
 // would leave it that much less room than there is once they have gone
@@ -129,7 +132,7 @@ export function fitFieldTexts(controls) {
 // The column is left standing where it stays (its scroll position kept);
 // only where the viewport, its scroll bar included, is as wide as the
 // window is the column taken away to measure without its scroll bar.
-export function arrangeWindow(description, controls, onScreen) {
+export function arrangeWindow(description, controls, rules) {
   const frame = document.getElementById('window');
   const viewport = document.documentElement;
   const column = document.body.classList;
@@ -139,11 +142,15 @@ export function arrangeWindow(description, controls, onScreen) {
   column.toggle('compact', compact);
   if (!compact) {
     const area = { left: 0, top: 0, width: viewport.clientWidth, height: viewport.clientHeight };
-    placeAt(frame, onScreen(description.outer, area));
+    placeAt(frame, rules.onScreen(description.outer, area));
   }
-  fitCaptions(controls);
-  fitFieldTexts(controls);
+  fitCaptions(controls, rules.fittedWidth);
+  fitFieldTexts(controls, rules.fittedWidth);
 }
+
+// The rules before the module has loaded: the window at its designed
+// place, every text at its designed width.
+export const AS_DESIGNED = { onScreen: (outer) => outer, fittedWidth: () => 1 };
 
 // Builds the window into #window and #client; returns the controls by name.
 export function buildWindow(description) {

@@ -15,6 +15,7 @@
 #include "app/application_title.h"
 #include "app/long_text.h"
 #include "app/on_screen.h"
+#include "app/text_fit.h"
 #include "app/window_keys.h"
 #include "app/startup.h"
 #include "app/window_session.h"
@@ -184,6 +185,13 @@ const char* optical_on_screen(int left, int top, int width, int height, int area
       optics::app::OnScreen({left, top, width, height}, {area_left, area_top, area_width, area_height});
   return optics::web::Answer("[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                              std::to_string(r.width) + "," + std::to_string(r.height) + "]");
+}
+
+// The width a text is set to, as a fraction of its designed width, where it
+// needs needed pixels and its control has available (app/text_fit.h).
+//   (125, 100) -> 0.8     (80, 100) -> 1     (300, 100) -> 0.5
+double optical_fitted_width(double needed, double available) {
+  return optics::app::FittedWidth(needed, available);
 }
 
 // Every double field of the form's binding in declaration order, as JSON:

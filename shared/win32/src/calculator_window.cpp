@@ -1,8 +1,5 @@
 #include "win32/calculator_window.h"
 
-#include <richedit.h>
-
-#include <algorithm>
 #include <cwchar>
 #include <optional>
 
@@ -11,37 +8,17 @@
 #include "app/on_screen.h"
 #include "app/scaling.h"
 #include "app/window_frame.h"
-#include "app/window_keys.h"
 #include "win32/fonts.h"
 #include "win32/paste_guard.h"
 #include "win32/wide_text.h"
+#include "win32/window_classes.h"
+#include "win32/window_keys.h"
 
 namespace optics::win32 {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"OpticalCalculatorWindow";
 constexpr int kFirstId = 100;
-constexpr WORD kIconResource = 1;
 constexpr UINT kDpiChanged = 0x02E0;  // WM_DPICHANGED, Windows 8.1 and later
-
-void RegisterWindowClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    LoadLibraryW(L"Msftedit.dll");  // the RichEdit control's class
-    WNDCLASSEXW c{};
-    c.cbSize = sizeof c;
-    c.lpfnWndProc = procedure;
-    c.hInstance = GetModuleHandleW(nullptr);
-    c.hIcon = LoadIconW(c.hInstance, MAKEINTRESOURCEW(kIconResource));
-    c.hIconSm = static_cast<HICON>(LoadImageW(c.hInstance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), 0));
-    c.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // the button-face colour
-    c.lpszClassName = kWindowClass;
-    return RegisterClassExW(&c) != 0;
-  }();
-  (void)registered;
-}
 
 std::string WindowText(HWND control) { return Utf8(TextOf(control)); }
 
@@ -53,24 +30,6 @@ std::string WithCrLf(const std::string& text) {
     if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out += '\n';
   }
   return out;
-}
-
-struct ControlClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD ex_style;
-};
-
-ControlClass ClassOf(form::ControlKind kind) {
-  switch (kind) {
-    case form::ControlKind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-    case form::ControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case form::ControlKind::Memo:
-      return {L"EDIT", ES_LEFT | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, WS_EX_CLIENTEDGE};
-    case form::ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0};
-    case form::ControlKind::RichEdit: return {MSFTEDIT_CLASS, ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE};
-  }
-  return {L"STATIC", 0, 0};
 }
 
 }  // namespace
@@ -164,32 +123,33 @@ void CalculatorWindow::LayOut() {
       font = CreateCalculatorFont(c.font_px);
       fonts_.push_back(font);
     }
-    if (c.kind == form::ControlKind::Label) {
-      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), c.rect.width)) {
-        fonts_.push_back(narrow);
-        font = narrow;
-      }
-    }
+    if (c.kind == form::ControlKind::Label) font = Narrowed(font, c, c.rect.width);
     SetWindowPos(control, nullptr, c.rect.left, c.rect.top, c.rect.width, c.rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    // A field shows its whole initial text: where the face that stands in
-    // for the designed one sets it wider than the field's text rectangle,
-    // the glyphs are narrowed, as a label's are.
+    // A field shows its whole initial text, in the room its text rectangle
+    // leaves once the field has its font.
     if (c.kind == form::ControlKind::Edit) {
       RECT text_rect{};
       SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text_rect));
-      const int room = text_rect.right - text_rect.left;
-      if (const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), room)) {
-        fonts_.push_back(narrow);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
-      }
+      const HFONT narrow = Narrowed(font, c, text_rect.right - text_rect.left);
+      if (narrow != font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(narrow), TRUE);
     }
   }
   extent_ = app::ControlsExtent(laid);
   for (const HFONT font : old_fonts) DeleteObject(font);
   UpdateScrollBars();
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+// A label's caption or a field's initial text that the face standing in
+// for the designed one sets wider than room: font with its glyphs narrowed
+// (kept with the window's fonts), else font itself.
+HFONT CalculatorWindow::Narrowed(HFONT font, const form::ControlDescription& c, int room) {
+  const HFONT narrow = CreateNarrowedFont(font, Wide(form::InitialText(c)), room);
+  if (narrow == nullptr) return font;
+  fonts_.push_back(narrow);
+  return narrow;
 }
 
 void CalculatorWindow::Show(int show_command) {
@@ -226,20 +186,8 @@ std::string CalculatorWindow::ControlText(const std::string& name) const {
 }
 
 bool CalculatorWindow::TranslateKey(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || window_ == nullptr) return false;
-  if (msg.hwnd != window_ && GetParent(msg.hwnd) != window_) return false;
-  app::KeyPress press{app::PressedKey::Other};
-  switch (msg.wParam) {
-    case VK_TAB: press.key = app::PressedKey::Tab; break;
-    case VK_RETURN: press.key = app::PressedKey::Enter; break;
-    case VK_ESCAPE: press.key = app::PressedKey::Escape; break;
-    default: return false;
-  }
-  press.shift = GetKeyState(VK_SHIFT) < 0;
-  press.ctrl = GetKeyState(VK_CONTROL) < 0;
-  press.alt = GetKeyState(VK_MENU) < 0;
-  press.meta = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
-  const std::optional<app::WindowKey> key = app::WindowKeyOf(press);
+  if (window_ == nullptr || (msg.hwnd != window_ && GetParent(msg.hwnd) != window_)) return false;
+  const std::optional<app::WindowKey> key = WindowKeyOf(msg);
   return key && session_.PressKey(NameOf(GetFocus()), *key);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/calculator_font.h"
+#include "app/text_fit.h"
 #include "win32/wide_text.h"
 
 namespace optics::win32 {
@@ -75,18 +76,23 @@ int TextWidth(HFONT font, const std::wstring& text) {
 
 }  // namespace
 
+// The average glyph width (lfWidth) is the step of the narrowing; the font
+// mapper's glyphs are not exactly proportionally narrower, so each step is
+// measured.
 HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width) {
-  const int needed = TextWidth(font, text);
-  if (needed <= width || needed == 0) return nullptr;
   LOGFONTW narrow{};
   GetObjectW(font, sizeof narrow, &narrow);
-  for (int average = MetricsOf(font).tmAveCharWidth * width / needed; average > 0; --average) {
-    narrow.lfWidth = average;
+  const int designed = MetricsOf(font).tmAveCharWidth;
+  const int average = app::FittedStep(designed, TextWidth(font, text), width, [&](int step) {
+    narrow.lfWidth = step;
     const HFONT candidate = CreateFontIndirectW(&narrow);
-    if (TextWidth(candidate, text) <= width || average == 1) return candidate;
+    const int narrowed = TextWidth(candidate, text);
     DeleteObject(candidate);
-  }
-  return nullptr;
+    return narrowed;
+  });
+  if (average == designed) return nullptr;
+  narrow.lfWidth = average;
+  return CreateFontIndirectW(&narrow);
 }
 
 int ZeroHeight(HFONT font) {

@@ -1,19 +1,41 @@
 // The window's scroll bars: shown when the client area is smaller than the
-// controls' extent; an arrow scrolls 8 pixels, a page nine tenths of the
-// client size; the controls move with the view.
+// controls' extent; they scroll as every front end's do
+// (app/window_scroll.h); the controls move with the view.
 #include "win32/calculator_window.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "app/window_scroll.h"
 
 namespace optics::win32 {
 namespace {
-
-constexpr int kArrowStep = 8;
 
 int ClientSize(HWND window, int bar) {
   RECT client{};
   GetClientRect(window, &client);
   return bar == SB_HORZ ? client.right - client.left : client.bottom - client.top;
+}
+
+std::optional<app::ScrollRequest> RequestOf(WORD request) {
+  switch (request) {
+    case SB_LINEUP: return app::ScrollRequest::ArrowBack;
+    case SB_LINEDOWN: return app::ScrollRequest::ArrowForward;
+    case SB_PAGEUP: return app::ScrollRequest::PageBack;
+    case SB_PAGEDOWN: return app::ScrollRequest::PageForward;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return app::ScrollRequest::Thumb;
+    case SB_TOP: return app::ScrollRequest::Top;
+    case SB_BOTTOM: return app::ScrollRequest::Bottom;
+    default: return std::nullopt;
+  }
+}
+
+// Moves the view by position - wanted pixels, the controls with it.
+void ScrollView(HWND window, int bar, int position, int wanted) {
+  const int delta = position - wanted;
+  ScrollWindowEx(window, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
+                 nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 }  // namespace
@@ -24,12 +46,10 @@ void CalculatorWindow::UpdateScrollBars() {
     const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
     int& position = bar == SB_HORZ ? scroll_x_ : scroll_y_;
     const int page = ClientSize(window_, bar);
-    const int last = std::max(0, extent - page);
+    const int last = app::LastScrollPosition(extent, page);
     if (position > last) {
-      const int delta = position - last;
+      ScrollView(window_, bar, position, last);
       position = last;
-      ScrollWindowEx(window_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr,
-                     nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     }
     SCROLLINFO info{};
     info.cbSize = sizeof info;
@@ -43,31 +63,19 @@ void CalculatorWindow::UpdateScrollBars() {
 }
 
 void CalculatorWindow::Scroll(int bar, WORD request) {
+  const std::optional<app::ScrollRequest> asked = RequestOf(request);
+  if (!asked) return;
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
   GetScrollInfo(window_, bar, &info);
-  const int page = ClientSize(window_, bar);
   const int extent = bar == SB_HORZ ? extent_.width : extent_.height;
   int& position = bar == SB_HORZ ? scroll_x_ : scroll_y_;
-  int wanted = position;
-  switch (request) {
-    case SB_LINEUP: wanted -= kArrowStep; break;
-    case SB_LINEDOWN: wanted += kArrowStep; break;
-    case SB_PAGEUP: wanted -= page * 9 / 10; break;
-    case SB_PAGEDOWN: wanted += page * 9 / 10; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: wanted = info.nTrackPos; break;
-    case SB_TOP: wanted = 0; break;
-    case SB_BOTTOM: wanted = extent; break;
-    default: return;
-  }
-  wanted = std::clamp(wanted, 0, std::max(0, extent - page));
+  const int wanted =
+      app::ScrolledPosition(*asked, position, extent, ClientSize(window_, bar), info.nTrackPos);
   if (wanted == position) return;
-  const int delta = position - wanted;
+  ScrollView(window_, bar, position, wanted);
   position = wanted;
-  ScrollWindowEx(window_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
-                 nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
   SetScrollPos(window_, bar, position, TRUE);
 }
 

@@ -14,17 +14,11 @@
 #include "app/window_view.h"
 #include "form/form_binding.h"
 #include "qt/application.h"
+#include "qt/window_placement.h"
 
-class QLineEdit;
 class QScrollArea;
 
 namespace optics::qt {
-
-// The width a one-line field gives its text: its contents less the frame,
-// the text margins and the field's own margin. Where the face that stands
-// in for the designed one sets a field's initial text wider, the window
-// narrows the field's glyphs to fit, as it does a label's caption.
-int FieldTextRoom(const QLineEdit& edit);
 
 class CalculatorWindow : public QWidget, public app::WindowView {
  public:
@@ -65,16 +59,13 @@ class CalculatorWindow : public QWidget, public app::WindowView {
  private:
   void Build();
   QWidget* MakeControl(const form::ControlDescription& c);
-  bool FitOuterSize();
-  form::Rect PlacedOuter() const;  // the outer rectangle within the work area
 
   Application& app_;
   app::WindowSession session_;
   QScrollArea* scroll_ = nullptr;
   QWidget* client_ = nullptr;
   std::map<std::string, QWidget*> controls_;
-  std::optional<form::Rect> work_area_;
-  bool placed_ = false;  // the outer size fitted to the frame
+  WindowPlacement placement_;
 };
 
 }  // namespace optics::qt

@@ -74,6 +74,7 @@ class CalculatorWindow : public app::WindowView {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   void LayOut();  // fonts and places at ppi_
+  HFONT Narrowed(HFONT font, const form::ControlDescription& c, int room);
   form::Rect PlacedOuter(const form::Rect& work_area) const;
   void OnCommand(WORD id, WORD code, HWND control);
   void UpdateScrollBars();

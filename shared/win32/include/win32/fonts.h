@@ -18,9 +18,10 @@ const std::wstring& CalculatorFace();
 HFONT CreateCalculatorFont(int pixel_height);
 
 // A font of the same face and height whose glyphs are narrowed just enough
-// that text fits width pixels, or nullptr when it fits already: a label keeps
-// its designed rectangle where the face that stands in for the designed one
-// sets the caption wider. The caller deletes it.
+// that text fits width pixels, never below app::kNarrowestWidth
+// (app/text_fit.h), or nullptr when it fits already: a label keeps its
+// designed rectangle, and a field shows its initial text, where the face
+// that stands in for the designed one sets it wider. The caller deletes it.
 HFONT CreateNarrowedFont(HFONT font, const std::wstring& text, int width);
 
 // The character height of the text "0" in font: its cell height less the
