@@ -97,9 +97,10 @@ def stop_red(pixels):
 
 class Session:
     """The program's window as the scenarios drive it: its layout, its first
-    edit, button and memo, and where the screenshots go."""
+    edit, button and memo, and where the screenshots go (none for a check
+    that takes no screenshots)."""
 
-    def __init__(self, desk, app, window, caption, layout, select_all, artifacts):
+    def __init__(self, desk, app, window, caption, layout, select_all, artifacts=None):
         self.desk, self.app, self.window, self.layout = desk, app, window, layout
         self.select_all = select_all
         self.caption = caption
@@ -111,6 +112,8 @@ class Session:
 
     def artifact(self, what):
         """The path of the screenshot <CAPTION>-<what>.png."""
+        if self.artifacts is None:
+            raise ValueError("this session keeps no screenshots")
         return f"{self.artifacts}/{self.caption}-{what}.png"
 
     def alive(self, step):
