@@ -346,19 +346,31 @@ def check(program, caption, calc_drive, artifacts, wine_prefix):
             print(f"{caption} printed:\n{printed[-3000:]}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("program", "caption", "calc_drive", "artifacts"):
+def run_check(tool, names, check, passed):
+    """The command line of a check on one program: the positional arguments
+    names, then --wine PREFIX (None for a Linux program), handed to check in
+    that order; prints what passed, or what failed, and gives the exit
+    status.
+      run_check("focus_return", ("program", "caption", "calc_drive"), check, "...")
+      -> 0 after "focus_return: Vandrel: ...", 1 after "... FAILED: <reason>"
+    """
+    parser = argparse.ArgumentParser(description=sys.modules["__main__"].__doc__.split("\n")[0])
+    for name in names:
         parser.add_argument(name)
     parser.add_argument("--wine", metavar="PREFIX", default=None)
     args = parser.parse_args()
     try:
-        check(args.program, args.caption, args.calc_drive, args.artifacts, args.wine)
+        check(*(getattr(args, name) for name in names), args.wine)
     except Failed as e:
-        print(f"desktop_check: {args.caption}: FAILED: {e}", file=sys.stderr)
+        print(f"{tool}: {args.caption}: FAILED: {e}", file=sys.stderr)
         return 1
-    print(f"desktop_check: {args.caption}: window, boxes, memo and pastes as a person sees them")
+    print(f"{tool}: {args.caption}: {passed}")
     return 0
+
+
+def main():
+    return run_check("desktop_check", ("program", "caption", "calc_drive", "artifacts"), check,
+                     "window, boxes, memo and pastes as a person sees them")
 
 
 if __name__ == "__main__":

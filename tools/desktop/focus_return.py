@@ -10,7 +10,6 @@ on it or Alt+Tab would) and gives it back; typed text must then arrive in
 that field, as it does in every desktop program.
 """
 
-import argparse
 import sys
 import tempfile
 import time
@@ -18,7 +17,8 @@ import time
 from Xlib import display as xdisplay
 
 from desktop import Desktop, active, find_window
-from desktop_check import CARET_PIXELS, Failed, Session, difference, end, first_of, wait_for
+from desktop_check import (CARET_PIXELS, Failed, Session, difference, end, first_of, run_check,
+                           wait_for)
 from programs import programs_on
 
 
@@ -73,18 +73,8 @@ def check(program, caption, calc_drive, wine_prefix):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    for name in ("program", "caption", "calc_drive"):
-        parser.add_argument(name)
-    parser.add_argument("--wine", metavar="PREFIX", default=None)
-    args = parser.parse_args()
-    try:
-        check(args.program, args.caption, args.calc_drive, args.wine)
-    except Failed as e:
-        print(f"focus_return: {args.caption}: FAILED: {e}", file=sys.stderr)
-        return 1
-    print(f"focus_return: {args.caption}: the focused field has the focus again")
-    return 0
+    return run_check("focus_return", ("program", "caption", "calc_drive"), check,
+                     "the focused field has the focus again")
 
 
 if __name__ == "__main__":
