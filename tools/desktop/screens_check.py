@@ -68,7 +68,12 @@ def look(desk, runner, program, caption, artifacts):
         try:
             window = find_window(desk, caption, app)
             if window is None:
-                raise Failed(f"no window captioned {caption} on {desk.width}x{desk.height}")
+                screen = f"{desk.width}x{desk.height}"
+                if app.poll() is None:
+                    raise Failed(f"no window captioned {caption} on {screen}")
+                output.seek(0)
+                raise Failed(f"{caption} ended (exit status {app.returncode}) before its window "
+                             f"appeared on {screen}; it printed:\n{output.read()[-3000:]}")
             client, outer = settled_rects(desk, window)
             desk.xdo("mousemove", "0", "0")
             time.sleep(0.3)

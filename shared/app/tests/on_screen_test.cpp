@@ -1,7 +1,10 @@
 // Where a window stands on screens of every size: exactly at its designed
 // place where it fits, moved the least distance where only its place
-// crosses an edge, and cut to the work area where it is larger.
+// crosses an edge, and cut to the work area where it is larger; on the
+// screen that holds its middle.
+#include <optional>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(
         // edge; in height Vandrel fits where it stands.
         PlaceRow{"Vandrel390x844", kVandrel, {0, 0, 390, 844}, {0, 128, 390, 531}},
         PlaceRow{"Corvale390x844", kCorvale, {0, 0, 390, 844}, {0, 66, 390, 778}}),
+    testing::RowName());
+
+struct ScreenRow {
+  const char* name;
+  form::Rect outer;
+  std::vector<form::Rect> screens;
+  std::optional<std::size_t> chosen;
+};
+
+void PrintTo(const ScreenRow& row, std::ostream* os) { *os << row.name; }
+
+class ScreenOfAWindow : public ::testing::TestWithParam<ScreenRow> {};
+
+TEST_P(ScreenOfAWindow, IsTheOneHoldingItsMiddleElseTheNearest) {
+  EXPECT_EQ(ScreenOf(GetParam().outer, GetParam().screens), GetParam().chosen);
+}
+
+// A 1280x1024 monitor with a 1920x1080 one on its right.
+const std::vector<form::Rect> kTwoMonitors{{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenOfAWindow,
+    ::testing::Values(
+        ScreenRow{"DesignedPlaceOnTheFirst", kCorvale, kTwoMonitors, 0},
+        // The middle on the second monitor, though the left edge is on the first.
+        ScreenRow{"MiddleDecidesNotTheCorner", {1100, 100, 499, 531}, kTwoMonitors, 1},
+        // The middle's column 1279 is the first's last, 1280 the second's first.
+        ScreenRow{"LastColumnIsTheFirsts", {1030, 0, 499, 531}, kTwoMonitors, 0},
+        ScreenRow{"FirstColumnIsTheSeconds", {1031, 0, 499, 531}, kTwoMonitors, 1},
+        // Off every screen: the nearest, not the first listed.
+        ScreenRow{"OffToTheLeftTakesTheNearest", {-900, 100, 499, 531}, kTwoMonitors, 0},
+        ScreenRow{"BelowTheSecondTakesTheNearest", {2000, 1500, 499, 531}, kTwoMonitors, 1},
+        ScreenRow{"NoScreenNone", kVandrel, {}, std::nullopt}),
     testing::RowName());
 
 struct ScaleRow {

@@ -41,10 +41,11 @@ CalculatorWindow::CalculatorWindow(form::FormModel& model, Application& app,
       screen_(screen) {
   RegisterWindowClass(WindowProc);
   const form::FormDescription& d = Description();
-  // The monitor that holds the middle of the designed rectangle, as the
-  // system scales it.
-  const form::Rect system = app::OuterAtScale(d.outer, PixelsPerInch(nullptr));
-  const MonitorScreen monitor = MonitorAt({system.left + system.width / 2, system.top + system.height / 2});
+  // The monitor of the designed rectangle as the system scales it: the
+  // system's lookup from its middle (the monitor that holds it, or the
+  // nearest) is app::ScreenOf's rule.
+  const app::ScreenPoint middle = app::MiddleOf(app::OuterAtScale(d.outer, PixelsPerInch(nullptr)));
+  const MonitorScreen monitor = MonitorAt({middle.x, middle.y});
   ppi_ = screen_.ppi.value_or(monitor.ppi);
   const form::Rect placed = PlacedOuter(screen_.work_area.value_or(monitor.work_area));
   window_ = CreateWindowExW(0, kWindowClass, Wide(d.caption).c_str(),

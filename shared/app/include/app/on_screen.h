@@ -17,10 +17,31 @@
 //   {325, 128, 499, 531} in {0, 0, 390, 844}    -> {0, 128, 390, 531}
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "form/form_description.h"
 
 namespace optics::app {
 
 form::Rect OnScreen(const form::Rect& outer, const form::Rect& work_area);
+
+// Which of the screens (their whole rectangles, in one unit) a window
+// appears on: the one that holds the middle of its outer rectangle, or else
+// the one nearest to that middle (the least distance from it to a screen's
+// edge; the first of equals); nullopt where there is no screen. The
+// system's own monitor lookup on Windows follows the same rule.
+//   {238, 189, 875, 778} on {0, 0, 1280, 1024}, {1280, 0, 1920, 1080} -> 0
+//   {1500, 100, 499, 531} on the same                                -> 1
+//   {-900, 100, 499, 531} on the same                                -> 0 (nearest)
+std::optional<std::size_t> ScreenOf(const form::Rect& outer, const std::vector<form::Rect>& screens);
+
+// The middle of outer, the point ScreenOf looks for:
+//   {238, 189, 875, 778} -> {675, 578}
+struct ScreenPoint {
+  int x, y;
+};
+ScreenPoint MiddleOf(const form::Rect& outer);
 
 }  // namespace optics::app

@@ -7,9 +7,9 @@
 
 namespace optics::qt {
 
-// The work area of the screen a window would appear on: the one that holds
-// the middle of its designed outer rectangle, or else the primary one;
-// nullopt where there is no screen at all.
+// The work area of the screen a window would appear on (app::ScreenOf's
+// choice among Qt's screens, for its designed outer rectangle); nullopt
+// where there is no screen at all.
 std::optional<form::Rect> ScreenWorkArea(const form::Rect& outer);
 
 }  // namespace optics::qt
